@@ -1,0 +1,33 @@
+# make run  - install what is missing, build, lay out the program folder and start the game
+# make test - the same set-up, a sanitizer build, and every test
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RUN_DIR := build/release
+TEST_DIR := build/asan
+
+.PHONY: run test deps build build-test bench clean
+
+deps:
+	@sh tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=Release -DTUMBRA_BUILD_TESTS=OFF -DTUMBRA_BUILD_BENCH=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS) --target tumbra
+
+run: build
+	$(RUN_DIR)/Tumbra/tumbra
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUMBRA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks run on an optimised build without sanitizers.
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTUMBRA_BUILD_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,41 @@
+// One game object: the whole program state, its two random generators, the Map, the main
+// window's model and the desktop it runs on. Nothing here is global, so several can live side
+// by side (a network host and its clients in one test process).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/window_model.h"
+#include "map/map.h"
+#include "platform/platform.h"
+
+namespace tumbra {
+
+struct Game {
+  Game(Platform& platform, std::uint64_t seed)
+      : platform(platform), rng(seed), viewRng(seed ^ 0x5deece66dULL), map(std::make_unique<Map>()) {}
+
+  Platform& platform;
+  // Everything a game decides draws from rng; what is only shown or heard draws from viewRng.
+  Random rng;
+  Random viewRng;
+  GameState state;
+  std::unique_ptr<Map> map;
+  MainWindowModel window;
+
+  // Interval of the animation timer in ms; the settings file calls it AnimSpeed.
+  std::int16_t BallInterval = kDefaultAnimSpeed;
+  static constexpr int kGameInterval = 50;
+  static constexpr int kFlashInterval = 25;
+};
+
+// Turn accessors for code outside the main window.
+inline void SetTurn(Game& g, std::int16_t value) { g.state.Turn = value; }
+inline std::int16_t GetTurn(const Game& g) { return g.state.Turn; }
+inline void SetPhase(Game& g, std::int16_t value) { g.state.Phase = value; }
+inline std::int16_t GetPhase(const Game& g) { return g.state.Phase; }
+
+}  // namespace tumbra
