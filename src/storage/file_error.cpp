@@ -1,0 +1,15 @@
+#include "storage/file_error.h"
+
+#include "core/program_info.h"
+
+namespace tumbra {
+
+void ShowFileError(Game& g, const std::string& tag, int errorNumber,
+                   const std::string& description) {
+  const std::string text = std::string("A file error occurred.  Please Email ") + kSupportEmail +
+                           " with this code:" + "\n" + tag + std::to_string(errorNumber) + " - " +
+                           description;
+  g.platform.ShowMessage(text, "Tumbra", MessageButtons::Ok, MessageIcon::Critical);
+}
+
+}  // namespace tumbra
