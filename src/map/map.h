@@ -21,6 +21,8 @@ class Map {
   // Cell values above this are water; this and below are land.
   static constexpr std::int32_t kLastLandValue = 998;
   static constexpr std::int32_t kFirstWaterCode = 1001;
+  // Every body of water needs a cell of its own, so no map can hold more than this.
+  static constexpr std::int32_t kMaxLakeCode = kFirstWaterCode + kGridWidth * kGridHeight;
 
   Map();
 
@@ -73,7 +75,7 @@ class Map {
   void SetDimensions(int x, int y);
   // Reallocates, cleared, every per-country table for `countries` countries and the water
   // names for `lakeCode` - 1000 bodies. Returns false and changes nothing when the counts are
-  // impossible (countries outside 0..998, lakeCode below 1001).
+  // impossible (countries outside 0..998, lakeCode outside 1001..kMaxLakeCode).
   bool RedimensionStuff(std::int32_t countries, std::int32_t lakeCode);
   // After the grid and the tables of a loaded map are filled: derived data, then the stamp.
   void FinishUpLoad(Random& rng, const std::string& lastMapStamp);
