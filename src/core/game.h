@@ -30,6 +30,9 @@ struct Game {
   std::int16_t BallInterval = kDefaultAnimSpeed;
   static constexpr int kGameInterval = 50;
   static constexpr int kFlashInterval = 25;
+
+  // True while a game-loop tick runs, so a tick that arrives during its pauses is skipped.
+  bool inGameTick = false;
 };
 
 // Turn accessors for code outside the main window.

@@ -100,6 +100,8 @@ struct GameState {
   std::int16_t NetRole = kNetNone;
   std::int32_t NetPort = 3737;
   std::int32_t AckTimeout = 250;
+  // Progress of the network window; 0 when the user left it.
+  std::int16_t NetState = 0;
 
   // Slots 1..6; entry 0 is unused.
   std::array<Player, kNumSlots + 1> Players{};

@@ -39,6 +39,7 @@ std::optional<std::string> ScriptedPlatform::SaveFileDialog(const FileDialogRequ
 void ScriptedPlatform::ShowWindow(WindowId id, bool modal) {
   windowsShown.push_back(id);
   open[Index(id)] = true;
+  if (onShow) onShow(id, modal);
   if (modal) {
     if (onModal) onModal(id);
     open[Index(id)] = false;

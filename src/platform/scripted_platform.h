@@ -38,6 +38,8 @@ class ScriptedPlatform : public Platform {
   std::function<void()> onDoEvents;
   // Runs when a modal window is shown, standing in for what the user does in it.
   std::function<void(WindowId)> onModal;
+  // Runs when any window is shown, before a modal one's onModal.
+  std::function<void(WindowId, bool modal)> onShow;
 
   // Records.
   std::vector<Message> messages;

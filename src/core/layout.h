@@ -1,0 +1,20 @@
+// Sizing and placing the main window and its controls for the current resolution.
+#pragma once
+
+namespace tumbra {
+
+struct Game;
+
+struct ResolutionSize {
+  int cellsX, cellsY;    // map cells
+  int windowW, windowH;  // outer window size
+};
+// 1 = 640 x 480, 2 = 800 x 600, 3 = 1024 x 768; anything else is read as 2.
+ResolutionSize SizeForResolution(int resolution);
+// The highest resolution a screen of this width allows.
+int MaxResolutionFor(int screenWidth);
+
+void LayOutWindow(Game& g);
+void CenterWindow(Game& g);
+
+}  // namespace tumbra

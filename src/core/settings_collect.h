@@ -1,0 +1,34 @@
+// Turning the options into the values a game or a new map needs.
+#pragma once
+
+#include <cstdint>
+
+namespace tumbra {
+
+struct Game;
+
+// The arguments a new map is made with.
+struct MapArguments {
+  std::int16_t CountryCount = 0;
+  std::int16_t MaximumCountrySize = 0;
+  std::int16_t MinimumLakeSize = 0;
+  double LandPct = 0;
+  double PropPct = 0;
+  double ShapePct = 0;
+  double CoastPctKeep = 0;
+  double IslePctKeep = 0;
+};
+
+// Number of slots that play (kind above 0).
+std::int16_t CalcNumPlayers(const Game& g);
+// Number of slots held by humans at other computers; any makes this program the host.
+int CountNetworkSlots(const Game& g);
+// NumActivePlayers, and with `parse` the naval factor from the Ships option.
+void CollectMenuSettings(Game& g, bool parse);
+// Borders, computer speed and sound from the check marks of the Preferences menu.
+void CollectDrawSettings(Game& g);
+// The arguments of the next map, from the terraform options and the number of players;
+// also sets CountryCount. Needs the map's dimensions set for the resolution.
+MapArguments CollectMapSettings(Game& g);
+
+}  // namespace tumbra

@@ -1,0 +1,205 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/program_info.h"
+#include "ui/text_codec.h"
+
+namespace tumbra {
+
+QtPlatform::QtPlatform() {
+  clock_.start();
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    QObject::connect(&timers_[i], &QTimer::timeout, [this, i] {
+      if (timerHandler_) timerHandler_(static_cast<TimerId>(i));
+    });
+  }
+}
+
+QtPlatform::~QtPlatform() {
+  for (auto& w : windows_) delete w.data();
+}
+
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+void QtPlatform::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+std::string QtPlatform::ShortDateTime() {
+  const QLocale locale = QLocale::system();
+  const QDateTime now = QDateTime::currentDateTime();
+  QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                 locale.toString(now.time(), QLocale::LongFormat);
+  return FromQString(text.trimmed());
+}
+
+void QtPlatform::SetTimer(TimerId id, int intervalMs, bool enabled) {
+  QTimer& t = timers_[static_cast<std::size_t>(id)];
+  t.setInterval(intervalMs);
+  if (enabled && !t.isActive()) t.start();
+  if (!enabled) t.stop();
+}
+
+MessageResult QtPlatform::ShowMessage(const std::string& text, const std::string& title,
+                                      MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(window_);
+  box.setText(ToQString(text));
+  box.setWindowTitle(ToQString(title));
+  switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    case QMessageBox::Cancel: return MessageResult::Cancel;
+    default: return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
+  }
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+  const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title),
+                                                    ToQString(request.folder),
+                                                    ToQString(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
+  const QString start = ToQString(request.folder) + ToQString(request.defaultName);
+  const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title), start,
+                                                    ToQString(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+ScreenSize QtPlatform::GetScreenSize() {
+  const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {1024, 768};
+  const QRect r = screen->geometry();
+  return {r.width(), r.height()};
+}
+
+FrameExtents QtPlatform::GetFrameExtents() {
+  FrameExtents f;
+  if (!window_) return f;
+  const int menu = window_->menuBar() ? window_->menuBar()->sizeHint().height() : 0;
+  int frameW = 0, frameH = 0, frameTop = 0;
+  if (window_->isVisible()) {
+    const QRect outer = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    frameW = outer.width() - inner.width();
+    frameH = outer.height() - inner.height();
+    frameTop = inner.top() - outer.top();
+  }
+  f.width = frameW;
+  f.height = frameH + menu;
+  f.top = frameTop + menu;
+  return f;
+}
+
+bool QtPlatform::AcquireSingleInstance(const std::string& programFolder) {
+  instanceLock_ = std::make_unique<QLockFile>(QDir(QString::fromStdString(programFolder))
+                                                  .filePath(QStringLiteral("Tumbra.lock")));
+  instanceLock_->setStaleLockTime(0);
+  return instanceLock_->tryLock(0);
+}
+
+namespace {
+
+QWidget* MakeAboutBox(QWidget* parent) {
+  auto* box = new QDialog(parent);
+  box->setWindowTitle(QStringLiteral("About Tumbra..."));
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(new QLabel(QString::fromUtf8(kProgramCredit), box));
+  layout->addWidget(new QLabel(QString(), box));
+  layout->addWidget(new QLabel(
+      QString::fromUtf8(kWebAddress) + "\n" + QString::fromUtf8(kSupportEmail), box));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+  layout->addWidget(buttons);
+  return box;
+}
+
+}  // namespace
+
+void QtPlatform::ShowWindow(WindowId id, bool modal) {
+  auto& slot = windows_[static_cast<std::size_t>(id)];
+  if (!slot) {
+    // The other windows arrive with the code that fills them; until then they stay closed.
+    if (id != WindowId::About) return;
+    slot = MakeAboutBox(window_);
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(slot.data()); dialog && modal) {
+    dialog->exec();
+    return;
+  }
+  slot->show();
+  slot->raise();
+}
+
+void QtPlatform::CloseWindow(WindowId id) {
+  auto& slot = windows_[static_cast<std::size_t>(id)];
+  if (slot) slot->close();
+}
+
+bool QtPlatform::IsWindowOpen(WindowId id) {
+  const auto& slot = windows_[static_cast<std::size_t>(id)];
+  return slot && slot->isVisible();
+}
+
+void QtPlatform::ShowHelp(const std::string& path) {
+  // The help file is HTML shown in our own viewer; nothing is handed to a shell.
+  auto* viewer = new QTextBrowser();
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setWindowTitle(QStringLiteral("Tumbra Help"));
+  viewer->setOpenExternalLinks(false);
+  viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(path)),
+                    QTextDocument::HtmlResource);
+  viewer->resize(640, 560);
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+void QtPlatform::RefreshWindow() {
+  if (refreshHandler_) refreshHandler_();
+}
+
+void QtPlatform::RestoreWindow() {
+  if (!window_) return;
+  if (window_->isMinimized()) window_->showNormal();
+  window_->activateWindow();
+}
+
+void QtPlatform::Quit() {
+  for (auto& t : timers_) t.stop();
+  QCoreApplication::quit();
+}
+
+}  // namespace tumbra

@@ -1,0 +1,62 @@
+// The desktop on Qt 6: event pump, clock, timers, message boxes, file dialogs, the screen, the
+// single-instance lock and the help viewer.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/platform.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace tumbra {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // The window that dialogs belong to and whose frame is measured.
+  void AttachWindow(QMainWindow* window) { window_ = window; }
+  // Called for every timer tick; the app routes it to the engine.
+  void SetTimerHandler(std::function<void(TimerId)> handler) { timerHandler_ = std::move(handler); }
+  // Called when the engine's window model should be shown.
+  void SetRefreshHandler(std::function<void()> handler) { refreshHandler_ = std::move(handler); }
+
+  void DoEvents() override;
+  std::int64_t NowMs() override { return clock_.elapsed(); }
+  void Sleep(int ms) override;
+  std::string ShortDateTime() override;
+  void SetTimer(TimerId id, int intervalMs, bool enabled) override;
+  MessageResult ShowMessage(const std::string& text, const std::string& title,
+                            MessageButtons buttons, MessageIcon icon) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  ScreenSize GetScreenSize() override;
+  FrameExtents GetFrameExtents() override;
+  bool AcquireSingleInstance(const std::string& programFolder) override;
+  void ShowWindow(WindowId id, bool modal) override;
+  void CloseWindow(WindowId id) override;
+  bool IsWindowOpen(WindowId id) override;
+  void ShowHelp(const std::string& path) override;
+  void RefreshWindow() override;
+  void RestoreWindow() override;
+  void Quit() override;
+
+ private:
+  QPointer<QMainWindow> window_;
+  QElapsedTimer clock_;
+  std::array<QTimer, 3> timers_;
+  std::function<void(TimerId)> timerHandler_;
+  std::function<void()> refreshHandler_;
+  std::unique_ptr<QLockFile> instanceLock_;
+  std::array<QPointer<QWidget>, static_cast<std::size_t>(WindowId::kCount)> windows_;
+};
+
+}  // namespace tumbra

@@ -1,0 +1,29 @@
+#include "ui/app_wiring.h"
+
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "platform/qt_platform.h"
+#include "ui/main_window.h"
+
+namespace tumbra {
+
+void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
+  platform.AttachWindow(&window);
+  platform.SetRefreshHandler([&window] { window.Sync(); });
+  platform.SetTimerHandler([&game, &window](TimerId id) {
+    switch (id) {
+      case TimerId::Game: {
+        const auto before = game.window.revision;
+        GameTimerTick(game);
+        if (game.window.revision != before) window.Sync();
+        break;
+      }
+      case TimerId::Ball:
+      case TimerId::Flash:
+        // The animation and flashing ticks come with the effects.
+        break;
+    }
+  });
+}
+
+}  // namespace tumbra

@@ -1,0 +1,47 @@
+// The main window: shows the engine's window model and forwards menu commands, keys and the
+// close box to the engine. No game rule lives here.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+#include "core/window_model.h"
+
+class QAction;
+class QMenu;
+
+namespace tumbra {
+
+struct Game;
+struct MenuEntry;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(Game& game);
+
+  // Brings every widget in line with the engine's model.
+  void Sync();
+
+  QAction* ActionFor(MenuCommand command) const {
+    return actions_[static_cast<std::size_t>(command)];
+  }
+  QWidget* WidgetFor(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+  void BuildControls();
+  void Forward(MenuCommand command);
+
+  Game& game_;
+  std::array<QAction*, kNumMenuCommands> actions_{};
+  std::array<QWidget*, kNumControls> controls_{};
+  bool closing_ = false;
+};
+
+}  // namespace tumbra

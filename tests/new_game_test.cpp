@@ -1,0 +1,109 @@
+#include "core/commands.h"
+#include "core/game_loop.h"
+#include "core/new_game.h"
+#include "core/status_lines.h"
+#include "game_fixture.h"
+
+namespace tumbra {
+namespace {
+
+class NewGameTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    GameTimerTick(game);
+  }
+};
+
+TEST_F(NewGameTest, LocalGameNeedsNoHost) {
+  EXPECT_TRUE(HostIfNeeded(game));
+  EXPECT_EQ(game.state.NetRole, kNetNone);
+  EXPECT_TRUE(platform.windowsShown.empty());
+}
+
+TEST_F(NewGameTest, NetworkSlotOpensTheLobbyAndLeavingItCancels) {
+  game.state.Players[2].PlayerKind = kKindNetwork;
+  std::int16_t seenState = 0, seenRole = 0;
+  platform.onModal = [&](WindowId id) {
+    EXPECT_EQ(id, WindowId::Network);
+    seenState = game.state.AppState;
+    seenRole = game.state.NetRole;
+  };
+  EXPECT_FALSE(HostIfNeeded(game));
+  EXPECT_EQ(seenState, kAppWindowHolds);
+  EXPECT_EQ(seenRole, kNetHost);
+  EXPECT_EQ(game.state.AppState, kAppTitle);
+  EXPECT_EQ(game.state.NetRole, kNetNone);
+
+  // A lobby that filled its seats lets the game go ahead as host.
+  platform.onModal = [&](WindowId) { game.state.NetState = 4; };
+  EXPECT_TRUE(HostIfNeeded(game));
+  EXPECT_EQ(game.state.NetRole, kNetHost);
+}
+
+TEST_F(NewGameTest, CancelledNewGameChangesNothing) {
+  game.state.Players[3].PlayerKind = kKindNetwork;
+  OnMenuCommand(game, MenuCommand::NewGameNewMap);
+  EXPECT_EQ(game.state.AppState, kAppTitle);
+  EXPECT_TRUE(game.window.Item(MenuCommand::NewGameNewMap).enabled);
+  EXPECT_EQ(game.state.Players[1].PlayerCountries, -1);
+}
+
+TEST_F(NewGameTest, NewMapPreparesTheGameForItsMap) {
+  game.state.Players[1].PlayerCountries = 5;
+  game.state.TurnCounter = 9;
+  game.state.Settings.Ships = 4;
+  game.state.Settings.CountrySize = 90;
+  game.state.Settings.LandPct = 70;
+  std::int16_t seenState = 0;
+  bool menusForGame = false;
+  platform.onDoEvents = [&] {
+    seenState = game.state.AppState;
+    menusForGame = !game.window.Item(MenuCommand::NewGameNewMap).enabled;
+  };
+  // The flow sizes the map for the resolution and counts the countries to ask for.
+  NewGameNewMap(game);
+  EXPECT_EQ(game.state.Players[1].PlayerCountries, -1);
+  EXPECT_EQ(game.state.TurnCounter, 0);
+  EXPECT_EQ(game.state.CountryCount, 42);  // Int(5160 * 0.7 / 90) = 40, six players
+  EXPECT_EQ(game.state.NavalFactor, 1.0f);
+  // Without a map maker yet the flow returns to the title screen with its menus.
+  EXPECT_EQ(game.state.AppState, kAppRebuildTitle);
+  EXPECT_TRUE(game.window.Item(MenuCommand::NewGameNewMap).enabled);
+}
+
+TEST_F(NewGameTest, SameMapIsRefusedWithoutALastMap) {
+  const std::string before = CommentaryText(game);
+  game.window.Item(MenuCommand::NewGameSameMap).enabled = true;
+  game.state.Players[2].PlayerCountries = 3;
+  OnMenuCommand(game, MenuCommand::NewGameSameMap);
+  EXPECT_EQ(game.state.Players[2].PlayerCountries, 3);
+  EXPECT_EQ(CommentaryText(game), before);
+}
+
+TEST_F(NewGameTest, FailedLoadsPutTheCommentaryBack) {
+  SetCommentary(game, "Purple to move.");
+  for (void (*flow)(Game&) : {&NewGameLoadMap, &LoadSavedGame}) {
+    std::string during;
+    platform.onDoEvents = [&] { during = CommentaryText(game); };
+    flow(game);
+    EXPECT_TRUE(during == "Loading map..." || during == "Loading game...") << during;
+    EXPECT_EQ(CommentaryText(game), "Purple to move.");
+    EXPECT_EQ(game.state.AppState, kAppTitle);
+  }
+}
+
+TEST_F(NewGameTest, LeavingTheJoinWindowLeavesNoNetworkRole) {
+  std::int16_t seenRole = 0;
+  platform.onModal = [&](WindowId) { seenRole = game.state.NetRole; };
+  OnMenuCommand(game, MenuCommand::JoinNetworkGame);
+  EXPECT_EQ(seenRole, kNetClient);
+  EXPECT_EQ(game.state.NetRole, kNetNone);
+  EXPECT_EQ(game.state.AppState, kAppTitle);
+  // The settings file still gets the user's own kinds.
+  OnMenuCommand(game, MenuCommand::Exit);
+  EXPECT_NE(testing::ReadBytes(Ini()).find("Player2=Player 2,3,2,1\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tumbra

@@ -1,0 +1,132 @@
+// Starts the real main window on Qt's offscreen screen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/startup.h"
+#include "platform/qt_platform.h"
+#include "storage_test_support.h"
+#include "ui/app_wiring.h"
+#include "ui/main_window.h"
+
+namespace tumbra {
+namespace {
+
+// Every menu item as "Menu/Submenu/Item", separators as "Menu/-".
+void Collect(const QMenu* menu, const std::string& prefix, std::vector<std::string>& out) {
+  for (const QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      out.push_back(prefix + "-");
+    } else if (a->menu()) {
+      Collect(a->menu(), prefix + a->text().toStdString() + "/", out);
+    } else {
+      out.push_back(prefix + a->text().toStdString());
+    }
+  }
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  QtPlatform platform;
+  Game game{platform, 7};
+  MainWindow window{game};
+
+  void SetUp() override {
+    WireApp(platform, game, window);
+    ASSERT_TRUE(Startup(game, folder.Root().string()));
+    window.Sync();
+    window.show();
+    GameTimerTick(game);
+    window.Sync();
+  }
+};
+
+TEST_F(MainWindowTest, OpensWithEveryMenuItemAndTheStatusLines) {
+  std::vector<std::string> items;
+  for (const QAction* top : window.menuBar()->actions())
+    Collect(top->menu(), top->text().toStdString() + "/", items);
+  const std::vector<std::string> expected = {
+      "File/Save Map", "File/Save Game", "File/-", "File/Exit",
+      "Game/New Game, New Map", "Game/New Game, Same Map", "Game/New Game, Load Map", "Game/-",
+      "Game/Load Saved Game", "Game/-", "Game/Join A Network Game", "Game/-", "Game/Chat...",
+      "Game/-", "Game/Get Options From Map File", "Game/-", "Game/Statistics...",
+      "Game/Hi Scores...", "Game/-", "Game/Abort Game",
+      "Options/Players...", "Options/Terraform...", "Options/Game Settings...",
+      "Preferences/Computer Player Speed/Fastest", "Preferences/Computer Player Speed/Fast",
+      "Preferences/Computer Player Speed/Medium", "Preferences/Computer Player Speed/Slow",
+      "Preferences/Borders/Big Dotted Lines", "Preferences/Borders/Big Dots",
+      "Preferences/Borders/Hash Marks", "Preferences/Borders/Small Dots",
+      "Preferences/Borders/Contours", "Preferences/Borders/None",
+      "Preferences/Sound Effects/On", "Preferences/Sound Effects/Off",
+      "Preferences/Graphics Options...", "Preferences/Refresh",
+      "Help/About", "Help/View Help File"};
+  EXPECT_EQ(items, expected);
+
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tumbra"));
+  EXPECT_EQ(window.ActionFor(MenuCommand::Refresh)->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_TRUE(window.ActionFor(MenuCommand::BordersContours)->isChecked());
+  EXPECT_FALSE(window.ActionFor(MenuCommand::BordersNone)->isChecked());
+  EXPECT_TRUE(window.ActionFor(MenuCommand::SpeedMedium)->isChecked());
+  EXPECT_TRUE(window.ActionFor(MenuCommand::SoundOn)->isChecked());
+  EXPECT_FALSE(window.ActionFor(MenuCommand::SaveGame)->isEnabled());
+  EXPECT_TRUE(window.ActionFor(MenuCommand::NewGameNewMap)->isEnabled());
+
+  auto* commentary = qobject_cast<QLabel*>(window.WidgetFor(ControlId::Commentary));
+  auto* oopsie = qobject_cast<QLabel*>(window.WidgetFor(ControlId::Oopsie));
+  ASSERT_TRUE(commentary && oopsie);
+  EXPECT_EQ(commentary->text(), QStringLiteral("Set game parameters from the Options menu."));
+  EXPECT_EQ(oopsie->text(), QStringLiteral("Welcome to Tumbra."));
+  EXPECT_EQ(oopsie->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_TRUE(commentary->isVisible());
+  EXPECT_FALSE(window.WidgetFor(ControlId::PassTurnBut)->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowTakesTheSizeOfItsResolution) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int expectedWidth = screen.width() >= 800 ? 800 : 640;
+  EXPECT_EQ(window.frameGeometry().width(), expectedWidth);
+  EXPECT_EQ(window.frameGeometry().height(), expectedWidth == 800 ? 570 : 450);
+  EXPECT_EQ(window.WidgetFor(ControlId::MapArea)->geometry(),
+            QRect(10, 1, expectedWidth == 800 ? 688 : 528, expectedWidth == 800 ? 480 : 360));
+}
+
+TEST_F(MainWindowTest, ChoosingAPreferenceMovesTheCheckMark) {
+  window.ActionFor(MenuCommand::BordersHashMarks)->trigger();
+  EXPECT_EQ(game.state.Settings.Borders, 3);
+  EXPECT_TRUE(window.ActionFor(MenuCommand::BordersHashMarks)->isChecked());
+  EXPECT_FALSE(window.ActionFor(MenuCommand::BordersContours)->isChecked());
+  // Choosing the checked item again keeps it checked.
+  window.ActionFor(MenuCommand::BordersHashMarks)->trigger();
+  EXPECT_TRUE(window.ActionFor(MenuCommand::BordersHashMarks)->isChecked());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowWritesTheSettingsFile) {
+  window.ActionFor(MenuCommand::SoundOff)->trigger();
+  window.close();
+  const std::string ini = testing::ReadBytes(folder.File("Tumbra.ini"));
+  EXPECT_NE(ini.find("Sound=2\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("Player6=Player 6,4,2,1\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ASecondCopyInTheSameFolderIsRefused) {
+  QtPlatform second;
+  EXPECT_FALSE(second.AcquireSingleInstance(folder.Root().string()));
+  testing::TempFolder elsewhere;
+  QtPlatform third;
+  EXPECT_TRUE(third.AcquireSingleInstance(elsewhere.Root().string()));
+}
+
+}  // namespace
+}  // namespace tumbra
