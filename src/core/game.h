@@ -10,7 +10,9 @@
 #include "core/random.h"
 #include "core/window_model.h"
 #include "map/map.h"
+#include "map/names.h"
 #include "platform/platform.h"
+#include "stats/hi_scores.h"
 
 namespace tumbra {
 
@@ -25,6 +27,10 @@ struct Game {
   GameState state;
   std::unique_ptr<Map> map;
   MainWindowModel window;
+  // Letter weights and words of the place-name generator, set at start-up.
+  NameTables names;
+  // The current map's hi-score list; it travels with the map file.
+  HiScoreList hiScores{};
 
   // Interval of the animation timer in ms; the settings file calls it AnimSpeed.
   std::int16_t BallInterval = kDefaultAnimSpeed;

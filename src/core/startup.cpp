@@ -37,9 +37,9 @@ bool Startup(Game& g, const std::string& programFolder) {
   s.AckTimeout = 250;
   SetPaths(g, programFolder);
   s.MaxResolution = static_cast<std::int16_t>(MaxResolutionFor(g.platform.GetScreenSize().width));
-  // The debris and wave pools, the ocean shades, the name tables and the computer personalities
-  // are set up here by the code that owns them.
+  // The debris and wave pools and the ocean shades are set up here by the effects code.
   SetPlayerDefaults(s);
+  SetupNames(g.names);
   for (int slot = 1; slot <= kNumSlots; ++slot) s.Players[slot].PlayerPersonality = 1;
   SetMapAndGameDefaults(s.Settings);
   g.BallInterval = kDefaultAnimSpeed;
