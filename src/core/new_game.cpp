@@ -5,10 +5,12 @@
 
 #include "core/game.h"
 #include "core/layout.h"
+#include "core/map_making.h"
 #include "core/menus.h"
 #include "core/settings_collect.h"
 #include "core/status_lines.h"
 #include "core/windows.h"
+#include "storage/map_file.h"
 
 namespace tumbra {
 
@@ -18,8 +20,8 @@ void EveryoneOut(Game& g) {
   for (int slot = 1; slot <= kNumSlots; ++slot) g.state.Players[slot].PlayerCountries = -1;
 }
 
-// Until the map maker lands, a flow that needs a new map goes back to the title screen.
-void NoMapYet(Game& g) {
+// Until the turn engine lands, a flow whose map is ready goes back to the title screen.
+void NoGameYet(Game& g) {
   SetupMenusForGameOver(g);
   g.state.AppState = kAppRebuildTitle;
   g.state.NetRole = kNetNone;
@@ -53,12 +55,16 @@ void NewGameNewMap(Game& g) {
   g.state.TurnCounter = 0;
   g.map = std::make_unique<Map>();
   LayOutWindow(g);
-  CollectMapSettings(g);
+  const MapArguments args = CollectMapSettings(g);
   CollectMenuSettings(g, true);
   CollectDrawSettings(g);
-  // Next: reset the effects, the hi-score list and the statistics, make the map, start the
-  // game, write the snapshot and send the game to the clients.
-  NoMapYet(g);
+  // The effects' pools and the statistics are reset here by the code that owns them.
+  ClearHiScores(g.hiScores, g.rng);
+  MakeNewMap(g, args);
+  // The turn engine starts the game here.
+  WriteStartSnapshot(g);
+  // A host sends the game to its clients here.
+  NoGameYet(g);
 }
 
 void NewGameSameMap(Game& g) {

@@ -3,21 +3,11 @@
 
 #include <cstdint>
 
+#include "map/create_map.h"
+
 namespace tumbra {
 
 struct Game;
-
-// The arguments a new map is made with.
-struct MapArguments {
-  std::int16_t CountryCount = 0;
-  std::int16_t MaximumCountrySize = 0;
-  std::int16_t MinimumLakeSize = 0;
-  double LandPct = 0;
-  double PropPct = 0;
-  double ShapePct = 0;
-  double CoastPctKeep = 0;
-  double IslePctKeep = 0;
-};
 
 // Number of slots that play (kind above 0).
 std::int16_t CalcNumPlayers(const Game& g);

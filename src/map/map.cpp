@@ -61,6 +61,12 @@ bool Map::RedimensionStuff(std::int32_t countries, std::int32_t lakeCode) {
   return true;
 }
 
+bool Map::AllocateWaterNames() {
+  if (LakeCode < kFirstWaterCode || LakeCode > kMaxLakeCode) return false;
+  waterName_.assign(static_cast<std::size_t>(LakeCode - 1000) + 1, std::string());
+  return true;
+}
+
 void Map::FinishUpLoad(Random& rng, const std::string& lastMapStamp) {
   // A loaded map is used as it is, even when a country has more neighbours than the lists hold.
   static_cast<void>(BuildNeighbors());

@@ -77,6 +77,9 @@ class Map {
   // names for `lakeCode` - 1000 bodies. Returns false and changes nothing when the counts are
   // impossible (countries outside 0..998, lakeCode outside 1001..kMaxLakeCode).
   bool RedimensionStuff(std::int32_t countries, std::int32_t lakeCode);
+  // Sizes the water names, cleared, for LakeCode - 1000 entries once the water bodies are made.
+  // Returns false and changes nothing when LakeCode is out of range.
+  bool AllocateWaterNames();
   // After the grid and the tables of a loaded map are filled: derived data, then the stamp.
   void FinishUpLoad(Random& rng, const std::string& lastMapStamp);
 

@@ -9,7 +9,7 @@ namespace tumbra {
 
 namespace {
 
-bool InTable(int index, std::size_t size) {
+[[maybe_unused]] bool InTable(int index, std::size_t size) {
   return index >= 1 && static_cast<std::size_t>(index) < size;
 }
 

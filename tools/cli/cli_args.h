@@ -1,0 +1,25 @@
+// Reading "--name value" options of the command-line tool, each checked against its range.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumbra::cli {
+
+// The options given after the command, by name without the dashes. Fails with a message for an
+// option that is not known, given twice, or without a value.
+struct ParsedArgs {
+  std::map<std::string, std::string> values;
+  std::string error;  // empty when parsing succeeded
+};
+ParsedArgs ParseArgs(const std::vector<std::string>& args,
+                     const std::vector<std::string>& known);
+
+// The option's whole-number value within low..high; `error` gets a message otherwise.
+std::optional<std::int64_t> IntOption(const ParsedArgs& parsed, const std::string& name,
+                                      std::int64_t low, std::int64_t high, std::string& error);
+
+}  // namespace tumbra::cli

@@ -1,0 +1,100 @@
+#include "tools/cli/newmap_command.h"
+
+#include "core/game.h"
+#include "core/layout.h"
+#include "core/map_making.h"
+#include "core/settings_collect.h"
+#include "platform/headless_platform.h"
+#include "storage/map_file.h"
+#include "tools/cli/cli_args.h"
+
+namespace tumbra::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tumbra-cli newmap --seed N --out FILE.map [--resolution 1|2|3] [--country-size N]\n"
+    "       [--proportions N] [--shapes N] [--lake N] [--land N] [--islands 1|2|3]\n"
+    "       [--players P] [--stamp TEXT]\n";
+
+// A terraform option: its flag, where it goes, and the range the terraform dialog allows.
+struct TerraformOption {
+  const char* flag;
+  std::int16_t GameSettings::*field;
+  int low, high;
+};
+
+constexpr TerraformOption kTerraform[] = {
+    {"resolution", &GameSettings::Resolution, 1, 3},
+    {"country-size", &GameSettings::CountrySize, 30, 150},
+    {"proportions", &GameSettings::CountryProportions, 10, 70},
+    {"shapes", &GameSettings::CountryShapes, 20, 100},
+    {"lake", &GameSettings::MinLakeSize, 0, 20},
+    {"land", &GameSettings::LandPct, 10, 90},
+    {"islands", &GameSettings::Islands, 1, 3},
+};
+
+int BadOption(std::ostream& err, const std::string& message) {
+  err << "tumbra-cli newmap: " << message << '\n' << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int RunNewMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> known = {"seed", "out", "players", "stamp"};
+  for (const TerraformOption& o : kTerraform) known.push_back(o.flag);
+  const ParsedArgs parsed = ParseArgs(args, known);
+  if (!parsed.error.empty()) return BadOption(err, parsed.error);
+
+  std::string error;
+  const auto seed = IntOption(parsed, "seed", 0, INT64_MAX, error);
+  if (!error.empty()) return BadOption(err, error);
+  if (!seed) return BadOption(err, "--seed is required");
+  const auto outIt = parsed.values.find("out");
+  if (outIt == parsed.values.end() || outIt->second.empty())
+    return BadOption(err, "--out is required");
+  const std::string outPath = outIt->second;
+
+  HeadlessPlatform platform(err);
+  Game game(platform, static_cast<std::uint64_t>(*seed));
+  // The start values of every setting, as a fresh program has them.
+  SetPlayerDefaults(game.state);
+  SetMapAndGameDefaults(game.state.Settings);
+  SetupNames(game.names);
+  game.state.MaxResolution = 3;
+  for (const TerraformOption& o : kTerraform) {
+    const auto v = IntOption(parsed, o.flag, o.low, o.high, error);
+    if (!error.empty()) return BadOption(err, error);
+    if (v) game.state.Settings.*o.field = static_cast<std::int16_t>(*v);
+  }
+  const auto players = IntOption(parsed, "players", 1, kNumSlots, error);
+  if (!error.empty()) return BadOption(err, error);
+  if (players) {
+    for (int slot = *players + 1; slot <= kNumSlots; ++slot)
+      game.state.Players[slot].PlayerKind = kKindInactive;
+  }
+  std::string stamp;
+  if (const auto it = parsed.values.find("stamp"); it != parsed.values.end()) {
+    stamp = it->second;
+    // The stamp is read back as the first comma field of its line.
+    if (stamp.empty() || stamp.find_first_of(",\r\n") != std::string::npos)
+      return BadOption(err, "--stamp must be a non-empty text without commas or line breaks");
+  }
+
+  // Drawn in the order of "New Game, New Map": the hi-score list, then the map.
+  LayOutWindow(game);
+  CollectMenuSettings(game, true);
+  const MapArguments mapArgs = CollectMapSettings(game);
+  ClearHiScores(game.hiScores, game.rng);
+  MakeNewMap(game, mapArgs);
+
+  game.map->MapStamp = stamp;
+  game.map->MapName = outPath;
+  if (!WriteMapFile(game, outPath)) return 1;
+  out << outPath << ": " << game.map->NumberOfCountries() << " countries, "
+      << game.map->NumberOfWaters() - 1 << " bodies of water\n";
+  return 0;
+}
+
+}  // namespace tumbra::cli
