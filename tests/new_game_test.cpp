@@ -49,27 +49,54 @@ TEST_F(NewGameTest, CancelledNewGameChangesNothing) {
   EXPECT_EQ(game.state.Players[1].PlayerCountries, -1);
 }
 
-TEST_F(NewGameTest, NewMapPreparesTheGameForItsMap) {
+TEST_F(NewGameTest, NewMapMakesTheWorldAndWritesTheSnapshot) {
   game.state.Players[1].PlayerCountries = 5;
   game.state.TurnCounter = 9;
   game.state.Settings.Ships = 4;
   game.state.Settings.CountrySize = 90;
   game.state.Settings.LandPct = 70;
-  std::int16_t seenState = 0;
+  std::vector<std::string> lines;
   bool menusForGame = false;
   platform.onDoEvents = [&] {
-    seenState = game.state.AppState;
-    menusForGame = !game.window.Item(MenuCommand::NewGameNewMap).enabled;
+    lines.push_back(CommentaryText(game));
+    menusForGame = menusForGame || !game.window.Item(MenuCommand::NewGameNewMap).enabled;
   };
-  // The flow sizes the map for the resolution and counts the countries to ask for.
-  NewGameNewMap(game);
+  OnMenuCommand(game, MenuCommand::NewGameNewMap);
+  EXPECT_TRUE(menusForGame);
   EXPECT_EQ(game.state.Players[1].PlayerCountries, -1);
   EXPECT_EQ(game.state.TurnCounter, 0);
-  EXPECT_EQ(game.state.CountryCount, 42);  // Int(5160 * 0.7 / 90) = 40, six players
   EXPECT_EQ(game.state.NavalFactor, 1.0f);
-  // Without a map maker yet the flow returns to the title screen with its menus.
+  // Int(5160 * 0.7 / 90) = 40 countries, raised to a multiple of six players.
+  EXPECT_EQ(game.state.CountryCount, 42);
+  EXPECT_EQ(game.map->NumberOfCountries(), 42);
+  // The commentary line counted the work in dots.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Creating map....");
+  EXPECT_GT(lines.back().size(), lines.front().size());
+  // A new map gets a made-up hi-score list and is written to the snapshot with its stamp.
+  EXPECT_EQ(game.hiScores[1].HiScoreValue / 10, 9);
+  const std::string snapshot = testing::ReadBytes(folder.File("DEBUG.map"));
+  EXPECT_NE(snapshot.find("\r\nCreated=" + game.map->MapStamp + "\r\n"), std::string::npos);
+  EXPECT_NE(snapshot.find("\r\n{Menu and Map Data}\r\n\r\n 42 \r\n"), std::string::npos);
+  EXPECT_FALSE(game.map->MapStamp.empty());
+  EXPECT_TRUE(game.map->MapName.empty());
+  // Until the turn engine takes over, the program returns to the title screen.
   EXPECT_EQ(game.state.AppState, kAppRebuildTitle);
   EXPECT_TRUE(game.window.Item(MenuCommand::NewGameNewMap).enabled);
+}
+
+TEST_F(NewGameTest, SameSeedSameNewMap) {
+  ScriptedPlatform otherPlatform;
+  testing::TempFolder otherFolder;
+  Game other(otherPlatform, 1);
+  ASSERT_TRUE(Startup(other, otherFolder.Root().string()));
+  GameTimerTick(other);
+  NewGameNewMap(game);
+  NewGameNewMap(other);
+  for (int x = 1; x <= game.map->Xsize(); ++x)
+    for (int y = 1; y <= game.map->Ysize(); ++y)
+      ASSERT_EQ(game.map->Cell(x, y), other.map->Cell(x, y));
+  EXPECT_EQ(game.map->CountryName(1), other.map->CountryName(1));
 }
 
 TEST_F(NewGameTest, SameMapIsRefusedWithoutALastMap) {
