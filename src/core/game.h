@@ -9,6 +9,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/window_model.h"
+#include "fx/effects_state.h"
+#include "fx/graphics.h"
 #include "map/map.h"
 #include "map/names.h"
 #include "platform/platform.h"
@@ -29,6 +31,9 @@ struct Game {
   MainWindowModel window;
   // Letter weights and words of the place-name generator, set at start-up.
   NameTables names;
+  // Picture buffers and sprite sheets, and the debris and wave pools.
+  Graphics gfx;
+  EffectsState fx;
   // The current map's hi-score list; it travels with the map file.
   HiScoreList hiScores{};
 

@@ -27,6 +27,7 @@ class HeadlessPlatform : public Platform {
   void ShowWindow(WindowId, bool) override {}
   void CloseWindow(WindowId) override {}
   bool IsWindowOpen(WindowId) override { return false; }
+  void PlaySound(const std::string&) override {}
   void ShowHelp(const std::string&) override {}
   void RefreshWindow() override {}
   void RestoreWindow() override {}

@@ -82,6 +82,10 @@ class Platform {
   virtual void CloseWindow(WindowId id) = 0;
   virtual bool IsWindowOpen(WindowId id) = 0;
 
+  // Starts playing a .wav file without waiting; a new sound replaces one still playing. A missing
+  // file or a machine without audio plays nothing.
+  virtual void PlaySound(const std::string& path) = 0;
+
   // Opens the help file in the program's help viewer.
   virtual void ShowHelp(const std::string& path) = 0;
   // The main window's model changed: show it now.

@@ -173,6 +173,10 @@ bool QtPlatform::IsWindowOpen(WindowId id) {
   return slot && slot->isVisible();
 }
 
+void QtPlatform::PlaySound(const std::string&) {
+  // Sound playback on the desktop arrives with the sound effects.
+}
+
 void QtPlatform::ShowHelp(const std::string& path) {
   // The help file is HTML shown in our own viewer; nothing is handed to a shell.
   auto* viewer = new QTextBrowser();

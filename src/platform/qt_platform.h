@@ -44,6 +44,7 @@ class QtPlatform : public Platform {
   void ShowWindow(WindowId id, bool modal) override;
   void CloseWindow(WindowId id) override;
   bool IsWindowOpen(WindowId id) override;
+  void PlaySound(const std::string& path) override;
   void ShowHelp(const std::string& path) override;
   void RefreshWindow() override;
   void RestoreWindow() override;

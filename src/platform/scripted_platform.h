@@ -45,6 +45,7 @@ class ScriptedPlatform : public Platform {
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<std::string> helpShown;
+  std::vector<std::string> soundsPlayed;
   std::vector<WindowId> windowsShown;
   std::array<Timer, 3> timers{};
   std::array<bool, static_cast<std::size_t>(WindowId::kCount)> open{};
@@ -69,6 +70,7 @@ class ScriptedPlatform : public Platform {
   void ShowWindow(WindowId id, bool modal) override;
   void CloseWindow(WindowId id) override { open[Index(id)] = false; }
   bool IsWindowOpen(WindowId id) override { return open[Index(id)]; }
+  void PlaySound(const std::string& path) override { soundsPlayed.push_back(path); }
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
   void RefreshWindow() override { ++refreshes; }
   void RestoreWindow() override { ++restores; }
