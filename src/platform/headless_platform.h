@@ -30,6 +30,7 @@ class HeadlessPlatform : public Platform {
   void PlaySound(const std::string&) override {}
   void ShowHelp(const std::string&) override {}
   void RefreshWindow() override {}
+  void PaintMap() override {}
   void RestoreWindow() override {}
   void Quit() override {}
 

@@ -88,6 +88,8 @@ class Platform {
 
   // Opens the help file in the program's help viewer.
   virtual void ShowHelp(const std::string& path) = 0;
+  // The map picture (PicBuffer) changed: show it now.
+  virtual void PaintMap() = 0;
   // The main window's model changed: show it now.
   virtual void RefreshWindow() = 0;
   // Restores the main window when it is minimised and gives it the focus.

@@ -195,6 +195,10 @@ void QtPlatform::RefreshWindow() {
   if (refreshHandler_) refreshHandler_();
 }
 
+void QtPlatform::PaintMap() {
+  if (paintMapHandler_) paintMapHandler_();
+}
+
 void QtPlatform::RestoreWindow() {
   if (!window_) return;
   if (window_->isMinimized()) window_->showNormal();

@@ -28,6 +28,8 @@ class QtPlatform : public Platform {
   void SetTimerHandler(std::function<void(TimerId)> handler) { timerHandler_ = std::move(handler); }
   // Called when the engine's window model should be shown.
   void SetRefreshHandler(std::function<void()> handler) { refreshHandler_ = std::move(handler); }
+  // Called when the map picture should be shown again.
+  void SetPaintMapHandler(std::function<void()> handler) { paintMapHandler_ = std::move(handler); }
 
   void DoEvents() override;
   std::int64_t NowMs() override { return clock_.elapsed(); }
@@ -47,6 +49,7 @@ class QtPlatform : public Platform {
   void PlaySound(const std::string& path) override;
   void ShowHelp(const std::string& path) override;
   void RefreshWindow() override;
+  void PaintMap() override;
   void RestoreWindow() override;
   void Quit() override;
 
@@ -56,6 +59,7 @@ class QtPlatform : public Platform {
   std::array<QTimer, 3> timers_;
   std::function<void(TimerId)> timerHandler_;
   std::function<void()> refreshHandler_;
+  std::function<void()> paintMapHandler_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(WindowId::kCount)> windows_;
 };

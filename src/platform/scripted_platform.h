@@ -51,6 +51,7 @@ class ScriptedPlatform : public Platform {
   std::array<bool, static_cast<std::size_t>(WindowId::kCount)> open{};
   int doEventsCalls = 0;
   int refreshes = 0;
+  int mapPaints = 0;
   int restores = 0;
   bool quitRequested = false;
   std::int64_t clockMs = 0;
@@ -73,6 +74,7 @@ class ScriptedPlatform : public Platform {
   void PlaySound(const std::string& path) override { soundsPlayed.push_back(path); }
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
   void RefreshWindow() override { ++refreshes; }
+  void PaintMap() override { ++mapPaints; }
   void RestoreWindow() override { ++restores; }
   void Quit() override { quitRequested = true; }
 
