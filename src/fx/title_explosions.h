@@ -1,0 +1,11 @@
+// The title screen's fireworks: an explosion at a random land cell every 8 seconds.
+#pragma once
+
+namespace tumbra {
+
+struct Game;
+
+// The game-loop step while the title screen shows.
+void TitleExplosionTick(Game& g);
+
+}  // namespace tumbra
