@@ -65,7 +65,7 @@ void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
   auto set = [this](ControlId id, QWidget* w) { controls_[static_cast<std::size_t>(id)] = w; };
-  set(ControlId::MapArea, new MapView(client));
+  set(ControlId::MapArea, new MapView(client, game_));
   for (ControlId id : {ControlId::PassTurnBut, ControlId::ResignBut, ControlId::TroopMoveUp,
                        ControlId::TroopMoveDn, ControlId::CancelBut})
     set(id, new QPushButton(client));
