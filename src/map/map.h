@@ -77,6 +77,14 @@ class Map {
   // names for `lakeCode` - 1000 bodies. Returns false and changes nothing when the counts are
   // impossible (countries outside 0..998, lakeCode outside 1001..kMaxLakeCode).
   bool RedimensionStuff(std::int32_t countries, std::int32_t lakeCode);
+  // The title picture's regions: colour, type and flash tables for `count` entries, cleared,
+  // while N and the other tables stay as they are.
+  void ResizeRegionTables(int count);
+  // Entries 1..RegionTableSize() of CountryColor, CountryType and the flash state exist; a cell
+  // value above it has nothing to be drawn with.
+  int RegionTableSize() const;
+  // Flash(c, 1) without the clamping to N, 0 for a country outside the flash table.
+  std::int16_t FlashShown(int country) const;
   // Sizes the water names, cleared, for LakeCode - 1000 entries once the water bodies are made.
   // Returns false and changes nothing when LakeCode is out of range.
   bool AllocateWaterNames();

@@ -91,6 +91,23 @@ const std::string& Map::WaterName(int water) const {
   return waterName_[water];
 }
 
+void Map::ResizeRegionTables(int count) {
+  const std::size_t size = static_cast<std::size_t>(std::max(count, 0)) + 1;
+  countryColor_.assign(size, 0);
+  countryType_.assign(size, 0);
+  flash_.assign(size, {});
+}
+
+int Map::RegionTableSize() const {
+  const std::size_t size = std::min({countryColor_.size(), countryType_.size(), flash_.size()});
+  return size == 0 ? 0 : static_cast<int>(size) - 1;
+}
+
+std::int16_t Map::FlashShown(int country) const {
+  if (country < 1 || static_cast<std::size_t>(country) >= flash_.size()) return 0;
+  return flash_[country][0];
+}
+
 // With no countries there is no flash state to touch: reads give 0 and writes are dropped,
 // after the indexes are clamped as usual.
 std::int16_t Map::Flash(std::int32_t& country, std::int32_t& param) const {

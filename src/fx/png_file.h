@@ -1,0 +1,21 @@
+// Writing a surface as a PNG image (8-bit RGB, stored deflate blocks), so rendered maps can be
+// looked at with any viewer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fx/surface.h"
+
+namespace tumbra {
+
+std::uint32_t Crc32(std::string_view bytes);
+std::uint32_t Adler32(std::string_view bytes);
+
+// The bytes of the PNG file for the surface.
+std::string EncodePng(const Surface& image);
+// Replaces the file at path with the image. False when the surface is empty or the write fails.
+bool WritePng(const std::string& path, const Surface& image);
+
+}  // namespace tumbra
