@@ -155,6 +155,25 @@ TEST_F(DebrisTest, ShadowLiesOnTheGroundUnderTheParticle) {
   EXPECT_EQ(platform.mapPaints, 1);
 }
 
+TEST_F(DebrisTest, LargeShadowSitsFiveRowsLower) {
+  UseLand(10, 10);
+  game.state.Settings.Waves = 0;
+  SpawnDebris(game, 1, 40, 48, 100, 0, 50, 7, 2);
+  AnimateFrame(game);
+  const Ball& b = BallAt(1);
+  ASSERT_NE(b.Enabled, 0);
+  ASSERT_EQ(b.Yshadow, 50.0f);
+  const Surface& pic = game.gfx.PicBuffer;
+  for (int x = 38; x <= 44; ++x) {
+    EXPECT_EQ(pic.Pixel(x, 55), kShadowColour) << x;
+    EXPECT_EQ(pic.Pixel(x, 56), kShadowColour) << x;
+    EXPECT_EQ(pic.Pixel(x, 57), 0u) << x;
+  }
+  EXPECT_EQ(pic.Pixel(37, 55), kStillMap);
+  EXPECT_EQ(pic.Pixel(40, 54), kStillMap);
+  EXPECT_EQ(pic.Pixel(38, static_cast<int>(b.Ypos)), BallColour(b.Shape, 2));
+}
+
 TEST_F(DebrisTest, LandingOnLandBouncesUntilSlowerThanHalf) {
   UseLand(12, 12);
   SpawnDebris(game, 1, 44, 60, 40, 0, 60, 2, 1);

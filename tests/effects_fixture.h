@@ -30,8 +30,9 @@ inline void Fill(Surface& s, int x, int y, int w, int h, std::uint32_t colour) {
     for (int i = 0; i < w; ++i) s.SetPixel(x + i, y + j, colour);
 }
 
-// 70 x 105 in the debris layout. Masks are left black (opaque), so a drawn sprite shows its
-// colour image exactly.
+// 70 x 105 in the debris layout. Masks are black (opaque), so a drawn sprite shows its colour
+// image exactly. The two shadows share the left edge and overlapping rows: the small one is
+// three rows of shadow colour, the large one two rows of it over a black row.
 inline Surface SyntheticBallSheet() {
   Surface sheet(70, 105);
   sheet.Clear(0xffffff);
@@ -39,9 +40,9 @@ inline Surface SyntheticBallSheet() {
     const int x = 7 * (shape - 1), size = shape > 4 ? 7 : 5;
     for (int row = 0; row <= 12; ++row) Fill(sheet, x, 7 * row, size, size, BallColour(shape, row));
     Fill(sheet, x, 91, size, size, 0);
-    Fill(sheet, x, shape > 4 ? 98 : 97, size, 3, kShadowColour);
-    Fill(sheet, x, shape > 4 ? 101 : 100, size, 3, 0);
   }
+  Fill(sheet, 0, 97, 7, 3, kShadowColour);
+  Fill(sheet, 0, 100, 7, 4, 0);
   return sheet;
 }
 

@@ -51,15 +51,14 @@ void MoveBall(Game& g, Ball& b, float width, float height) {
   b.Yshadow = static_cast<float>(sh);
 }
 
+// Both shadows sit at the left edge of the sheet, one for all shapes of their size.
 void DrawShadow(Surface& dest, const Surface& sheet, const Ball& b) {
-  const int column = kColumn * (b.Shape - 1);
   const int x = Int(b.Xpos);
   const int y = Int(b.Yshadow);
   if (Large(b)) {
-    DrawSprite(dest, x - 2, y + 5, 7, 3, sheet, column, kLargeShadowMaskRow, column,
-               kLargeShadowRow);
+    DrawSprite(dest, x - 2, y + 5, 7, 3, sheet, 0, kLargeShadowMaskRow, 0, kLargeShadowRow);
   } else {
-    DrawSprite(dest, x, y, 5, 3, sheet, column, kSmallShadowMaskRow, column, kSmallShadowRow);
+    DrawSprite(dest, x, y, 5, 3, sheet, 0, kSmallShadowMaskRow, 0, kSmallShadowRow);
   }
 }
 
