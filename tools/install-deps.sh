@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -e
 
-PACKAGES="build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
+PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev \
 libbenchmark-dev fonts-dejavu-core"
 
 missing=""

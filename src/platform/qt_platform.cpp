@@ -1,17 +1,21 @@
 #include "platform/qt_platform.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QTextBrowser>
 #include <QThread>
 #include <QUrl>
@@ -173,8 +177,22 @@ bool QtPlatform::IsWindowOpen(WindowId id) {
   return slot && slot->isVisible();
 }
 
-void QtPlatform::PlaySound(const std::string&) {
-  // Sound playback on the desktop arrives with the sound effects.
+void QtPlatform::PlaySound(const std::string& path) {
+  // Sound is a nicety: without an audio output or without the file we stay quiet, and say
+  // nothing either, since a sound plays at almost every move.
+  if (noAudio_) return;
+  if (!sound_) {
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+      noAudio_ = true;
+      return;
+    }
+    sound_ = std::make_unique<QSoundEffect>();
+  }
+  const QString file = QString::fromStdString(path);
+  if (!QFileInfo::exists(file)) return;
+  sound_->stop();
+  sound_->setSource(QUrl::fromLocalFile(file));
+  sound_->play();
 }
 
 void QtPlatform::ShowHelp(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 class QMainWindow;
+class QSoundEffect;
 class QWidget;
 
 namespace tumbra {
@@ -62,6 +63,10 @@ class QtPlatform : public Platform {
   std::function<void()> paintMapHandler_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(WindowId::kCount)> windows_;
+  // One player for every effect, so a new sound cuts off the one before; made at the first
+  // sound, and never when the machine has no audio output.
+  std::unique_ptr<QSoundEffect> sound_;
+  bool noAudio_ = false;
 };
 
 }  // namespace tumbra
