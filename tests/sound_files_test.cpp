@@ -26,9 +26,8 @@ constexpr double kPi = 3.14159265358979323846;
 // The names the game plays, written out here on their own.
 std::vector<std::string> ExpectedNames() {
   const std::pair<const char*, int> families[] = {
-      {"dn", 12},    {"up", 12},     {"fanfare", 12}, {"port", 3},   {"smexp", 3},
-      {"mdexp", 3},  {"lgexp", 3},   {"ladeda", 3},   {"yay", 2},    {"splash", 3},
-      {"bonus", 3},  {"timpani", 2}};
+      {"dn", 12},   {"up", 12},    {"fanfare", 12}, {"port", 3},   {"smexp", 3}, {"mdexp", 3},
+      {"lgexp", 3}, {"ladeda", 3}, {"yay", 2},      {"splash", 3}, {"bonus", 3}, {"timpani", 2}};
   std::vector<std::string> names = {"booboo.wav"};
   for (const auto& [stem, count] : families) {
     for (int k = 1; k <= count; ++k) names.push_back(stem + std::to_string(k) + ".wav");
@@ -40,7 +39,9 @@ std::vector<std::string> ExpectedNames() {
 std::uint32_t U16(const std::string& b, std::size_t at) {
   return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8;
 }
-std::uint32_t U32(const std::string& b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+std::uint32_t U32(const std::string& b, std::size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
 
 // The samples of a canonical 16-bit mono 22050 Hz PCM file; fails the test on anything else.
 std::vector<double> Decode(const std::string& b) {
@@ -116,7 +117,8 @@ double PowerAt(const std::vector<double>& x, double f) {
 double DominantHz(const std::vector<double>& x, double from, double to) {
   std::vector<double> windowed(x);
   for (std::size_t i = 0; i < x.size(); ++i) {
-    windowed[i] *= 0.5 - 0.5 * std::cos(2 * kPi * static_cast<double>(i) / static_cast<double>(x.size()));
+    windowed[i] *=
+        0.5 - 0.5 * std::cos(2 * kPi * static_cast<double>(i) / static_cast<double>(x.size()));
   }
   double best = from, bestPower = -1;
   for (double f = from; f <= to; f *= std::pow(2.0, 1.0 / 96)) {
@@ -156,7 +158,8 @@ TEST(SoundFiles, WriteReportsAFolderItCannotWriteTo) {
 
 TEST(SoundFiles, OnlyTheGamesNamesAreMade) {
   EXPECT_EQ(SoundFileNames().size(), 62u);
-  for (const char* other : {"dn0.wav", "dn13.wav", "yay3.wav", "booboo1.wav", "timpani3.wav", "dn1"}) {
+  for (const char* other :
+       {"dn0.wav", "dn13.wav", "yay3.wav", "booboo1.wav", "timpani3.wav", "dn1"}) {
     EXPECT_FALSE(MakeSoundFile(other).has_value()) << other;
   }
 }
@@ -233,7 +236,7 @@ TEST(SoundFiles, ColoursAreInTwelveDifferentKeys) {
 // Drawn variants are different sounds, not copies: they differ sample by sample by about as
 // much as they weigh.
 TEST(SoundFiles, VariantsDifferThroughout) {
-  const std::pair<const char*, int> families[] = {{"port", 3},   {"smexp", 3}, {"mdexp", 3},
+  const std::pair<const char*, int> families[] = {{"port", 3},   {"smexp", 3},  {"mdexp", 3},
                                                   {"lgexp", 3},  {"ladeda", 3}, {"yay", 2},
                                                   {"splash", 3}, {"bonus", 3},  {"timpani", 2}};
   for (const auto& [stem, count] : families) {

@@ -16,27 +16,30 @@ struct Blast {
   double decayTau;      // how long the blast rings
   double rumbleLevel;
   double rumbleTau;
-  double thumpFrom;     // the falling sine under the blast, Hz
+  double thumpFrom;  // the falling sine under the blast, Hz
   double thumpTo;
-  double crackle;       // level of the debris crackle in the tail
+  double crackle;  // level of the debris crackle in the tail
 };
 
 Wave Explosion(const Blast& b, std::uint64_t seed) {
   Noise noise(seed);
-  const Wave blast = FilteredNoise(
+  Wave w = FilteredNoise(
       b.seconds, noise, Pass::Low,
-      [=](double t) { return b.darkCutoff + (b.brightCutoff - b.darkCutoff) * std::exp(-t / b.sweepTau); },
+      [=](double t) {
+        return b.darkCutoff + (b.brightCutoff - b.darkCutoff) * std::exp(-t / b.sweepTau);
+      },
       0.9, [=](double t) { return Strike(t, 0.002, b.decayTau); });
-  Wave w = blast;
   // The rumble: noise filtered twice far down, rising a little after the blast.
   Wave rumble = FilteredNoise(
       b.seconds, noise, Pass::Low, [](double) { return 90.0; }, 0.8,
       [=](double t) { return Strike(t, 0.04, b.rumbleTau); });
-  Filter(rumble, Pass::Low, [](double) { return 120.0; }, 0.7);
+  Filter(
+      rumble, Pass::Low, [](double) { return 120.0; }, 0.7);
   MixAt(w, rumble, 0.0, b.rumbleLevel * 4.0);
   MixAt(w,
         Sine(
-            b.seconds, [=](double t) { return b.thumpTo + (b.thumpFrom - b.thumpTo) * std::exp(-t / 0.06); },
+            b.seconds,
+            [=](double t) { return b.thumpTo + (b.thumpFrom - b.thumpTo) * std::exp(-t / 0.06); },
             [=](double t) { return Strike(t, 0.003, b.decayTau * 0.8); }),
         0.0, 0.5);
   // Falling debris: sparse clicks through a band-pass, fading out.
@@ -45,7 +48,8 @@ Wave Explosion(const Blast& b, std::uint64_t seed) {
     for (std::size_t i = 0; i < clicks.size(); ++i) {
       if (noise.Uniform(0, 1) < 0.004) clicks[i] = noise.White();
     }
-    Filter(clicks, Pass::Band, [](double) { return 2200.0; }, 2.0);
+    Filter(
+        clicks, Pass::Band, [](double) { return 2200.0; }, 2.0);
     for (std::size_t i = 0; i < clicks.size(); ++i) {
       clicks[i] *= Smooth(static_cast<double>(i) / kRate, 0.05, 0.15) *
                    std::exp(-static_cast<double>(i) / kRate / (b.decayTau * 2));
@@ -84,8 +88,8 @@ Wave LargeBoom(int variant) {
   Wave w = Explosion({1.75, 2600 * s, 260 * s, 0.12, 0.32, 0.7, 0.6, 90, 35, 0.8}, seed);
   // A second, deeper blast follows the first.
   const double second = 0.16 + 0.05 * variant;
-  Wave after = Explosion({1.75 - second, 1800 * s, 200 * s, 0.1, 0.28, 0.6, 0.5, 70, 32, 0.0},
-                         seed + 0x80);
+  Wave after =
+      Explosion({1.75 - second, 1800 * s, 200 * s, 0.1, 0.28, 0.6, 0.5, 70, 32, 0.0}, seed + 0x80);
   MixAt(w, after, second, 0.7);
   w.resize(static_cast<std::size_t>(SampleCount(1.75)));
   Saturate(w, 3.0);

@@ -24,10 +24,14 @@ ColourVoice VoiceOf(int colour) {
 
 std::vector<double> ToneWeights(int timbre) {
   switch (timbre) {
-    case 0: return {1.0, 0.15, 0.05};                      // round, flute-like
-    case 1: return OddWeights(7, 0.05);                    // hollow, clarinet-like
-    case 2: return SawWeights(8, 1.4);                     // soft reed
-    default: return {1.0, 0.5, 0.0, 0.3, 0.0, 0.0, 0.0, 0.15};  // octaves, organ-like
+    case 0:
+      return {1.0, 0.15, 0.05};  // round, flute-like
+    case 1:
+      return OddWeights(7, 0.05);  // hollow, clarinet-like
+    case 2:
+      return SawWeights(8, 1.4);  // soft reed
+    default:
+      return {1.0, 0.5, 0.0, 0.3, 0.0, 0.0, 0.0, 0.15};  // octaves, organ-like
   }
 }
 
@@ -36,7 +40,8 @@ std::vector<double> ToneWeights(int timbre) {
 Wave TroopsDown(int colour) {
   const ColourVoice v = VoiceOf(colour);
   constexpr double kLength = 0.42;
-  // The drum: a sine that falls in pitch, deeper for the later figures, and a soft skin noise.
+  // The drum: a sine that falls in pitch (how far depends on the colour's figure) and a soft
+  // skin noise.
   const double thumpHigh[] = {150.0, 175.0, 130.0};
   const double thumpLow[] = {55.0, 65.0, 48.0};
   const double hi = thumpHigh[v.figure];
@@ -66,10 +71,10 @@ Wave TroopsUp(int colour) {
   const double note = Semitones(392.0, v.key);
   const std::vector<double> weights = ToneWeights(v.timbre);
   // A blip that rises a fifth into the key note.
-  auto rise = [=](double start) {
-    return [=](double t) { return note * std::pow(2.0, -7.0 / 12.0 * (1.0 - Smooth(t, start, start + 0.07))); };
+  auto rise = [=](double t) {
+    return note * std::pow(2.0, -7.0 / 12.0 * (1.0 - Smooth(t, 0, 0.07)));
   };
-  Wave w = Harmonic(0.3, rise(0.0), weights, [](double t) { return Gate(t, 0.09, 0.004, 0.12); });
+  Wave w = Harmonic(0.3, rise, weights, [](double t) { return Gate(t, 0.09, 0.004, 0.12); });
   // The later figures add a second, smaller blip: up an octave, or up a fifth.
   if (v.figure > 0) {
     const double step = v.figure == 1 ? 2.0 : 1.5;
@@ -88,18 +93,27 @@ Wave Fanfare(int colour) {
   double root = Semitones(261.63, v.key);
   BrassStyle style;
   switch (v.timbre) {
-    case 0: style = {SawWeights(14), 0.85, 0.006}; break;          // trumpet
-    case 1: style = {SawWeights(10, 1.3), 0.6, 0.004}; break;      // horn
-    case 2: style = {SawWeights(14), 0.8, 0.005}; root /= 2; break;  // trombone, an octave down
-    default: style = {OddWeights(13, 0.35), 0.75, 0.005}; break;   // muted, reedy
+    case 0:
+      style = {SawWeights(14), 0.85, 0.006};
+      break;  // trumpet
+    case 1:
+      style = {SawWeights(10, 1.3), 0.6, 0.004};
+      break;  // horn
+    case 2:
+      style = {SawWeights(14), 0.8, 0.005};
+      root /= 2;
+      break;  // trombone, an octave down
+    default:
+      style = {OddWeights(13, 0.35), 0.75, 0.005};
+      break;  // muted, reedy
   }
   struct Step {
     double semitones;
     double length;
   };
   const std::vector<Step> figures[] = {
-      {{0, 0.1}, {4, 0.1}, {7, 0.1}, {12, 0.45}},     // up the chord
-      {{0, 0.13}, {7, 0.13}, {12, 0.5}},              // root, fifth, octave
+      {{0, 0.1}, {4, 0.1}, {7, 0.1}, {12, 0.45}},       // up the chord
+      {{0, 0.13}, {7, 0.13}, {12, 0.5}},                // root, fifth, octave
       {{-5, 0.09}, {0, 0.09}, {4, 0.09}, {12, 0.48}}};  // a pickup from below
   const std::vector<Step>& figure = figures[v.figure];
   Wave w;

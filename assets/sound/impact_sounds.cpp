@@ -12,11 +12,16 @@ namespace {
 // One hammer blow on metal over wood: the ring of a bar (its modes are far from harmonic,
 // which is what makes it clank), a wooden knock and the click of the hammer face.
 Wave Blow(double metal, double ring, Noise& noise, double wood) {
-  const std::vector<Partial> bar = {
-      {1.0, 1.0, ring}, {2.76, 0.7, ring * 0.6}, {5.40, 0.4, ring * 0.35}, {8.93, 0.25, ring * 0.2}};
-  Wave w = Modes(0.5, [=](double) { return metal; }, bar, 0.001);
-  MixAt(w, Sine(0.1, [](double t) { return 190.0 - 60.0 * t; },
-                [](double t) { return Strike(t, 0.001, 0.025); }),
+  const std::vector<Partial> bar = {{1.0, 1.0, ring},
+                                    {2.76, 0.7, ring * 0.6},
+                                    {5.40, 0.4, ring * 0.35},
+                                    {8.93, 0.25, ring * 0.2}};
+  Wave w = Modes(
+      0.5, [=](double) { return metal; }, bar, 0.001);
+  MixAt(w,
+        Sine(
+            0.1, [](double t) { return 190.0 - 60.0 * t; },
+            [](double t) { return Strike(t, 0.001, 0.025); }),
         0.0, wood);
   MixAt(w,
         FilteredNoise(
@@ -39,7 +44,10 @@ Wave Port(int variant) {
   const std::vector<std::vector<Hit>> jobs = {
       {{0.0, 620, 0.12, 1.0}, {0.21, 640, 0.12, 0.9}, {0.42, 610, 0.16, 1.0}},
       {{0.0, 410, 0.22, 1.0}, {0.32, 395, 0.28, 0.95}},
-      {{0.0, 900, 0.06, 0.6}, {0.12, 920, 0.06, 0.55}, {0.24, 880, 0.06, 0.6}, {0.38, 700, 0.2, 1.0}}};
+      {{0.0, 900, 0.06, 0.6},
+       {0.12, 920, 0.06, 0.55},
+       {0.24, 880, 0.06, 0.6},
+       {0.38, 700, 0.2, 1.0}}};
   Noise noise(0x9000 + static_cast<unsigned>(variant));
   Wave w;
   for (const Hit& h : jobs[static_cast<std::size_t>(variant - 1)]) {

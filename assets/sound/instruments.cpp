@@ -39,10 +39,11 @@ Wave BrassNote(double freq, double length, const BrassStyle& style) {
 }
 
 Wave BellNote(double freq, double seconds, double tau) {
-  const std::vector<Partial> partials = {
-      {1.0, 1.0, tau},         {2.0, 0.45, tau * 0.6},  {3.01, 0.3, tau * 0.4},
-      {4.17, 0.22, tau * 0.3}, {5.43, 0.14, tau * 0.2}, {6.79, 0.08, tau * 0.15}};
-  return Modes(seconds, [=](double) { return freq; }, partials, 0.002);
+  const std::vector<Partial> partials = {{1.0, 1.0, tau},         {2.0, 0.45, tau * 0.6},
+                                         {3.01, 0.3, tau * 0.4},  {4.17, 0.22, tau * 0.3},
+                                         {5.43, 0.14, tau * 0.2}, {6.79, 0.08, tau * 0.15}};
+  return Modes(
+      seconds, [=](double) { return freq; }, partials, 0.002);
 }
 
 Wave DrumStroke(double freq, double seconds, double tau, Noise& noise, double mallet) {

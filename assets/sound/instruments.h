@@ -14,8 +14,8 @@ std::vector<double> OddWeights(int count, double evenLevel);      // reedy, holl
 
 struct BrassStyle {
   std::vector<double> weights;
-  double open = 0.8;      // brightness once the note has spoken
-  double vibrato = 0.0;   // relative depth, after the first 120 ms of a long note
+  double open = 0.8;     // brightness once the note has spoken
+  double vibrato = 0.0;  // relative depth, after the first 120 ms of a long note
 };
 
 // A brass note of `length` seconds (plus its release): it starts dark, opens within ~30 ms,

@@ -19,12 +19,10 @@ struct Family {
 Wave NopeOf(int) { return sfx::Nope(); }
 
 constexpr Family kFamilies[] = {
-    {"dn", 12, sfx::TroopsDown},        {"up", 12, sfx::TroopsUp},
-    {"fanfare", 12, sfx::Fanfare},      {"port", 3, sfx::Port},
-    {"smexp", 3, sfx::SmallBoom},       {"mdexp", 3, sfx::MediumBoom},
-    {"lgexp", 3, sfx::LargeBoom},       {"ladeda", 3, sfx::Whistle},
-    {"yay", 2, sfx::Cheer},             {"splash", 3, sfx::Splash},
-    {"bonus", 3, sfx::Chime},           {"booboo", 0, NopeOf},
+    {"dn", 12, sfx::TroopsDown},  {"up", 12, sfx::TroopsUp},    {"fanfare", 12, sfx::Fanfare},
+    {"port", 3, sfx::Port},       {"smexp", 3, sfx::SmallBoom}, {"mdexp", 3, sfx::MediumBoom},
+    {"lgexp", 3, sfx::LargeBoom}, {"ladeda", 3, sfx::Whistle},  {"yay", 2, sfx::Cheer},
+    {"splash", 3, sfx::Splash},   {"bonus", 3, sfx::Chime},     {"booboo", 0, NopeOf},
     {"timpani", 2, sfx::Timpani}};
 
 std::string FileName(const Family& f, int k) {

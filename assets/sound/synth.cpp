@@ -100,9 +100,12 @@ class Svf {
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
     switch (pass) {
-      case Pass::Low: return v2;
-      case Pass::Band: return v1;
-      case Pass::High: return x - k * v1 - v2;
+      case Pass::Low:
+        return v2;
+      case Pass::Band:
+        return v1;
+      case Pass::High:
+        return x - k * v1 - v2;
     }
     return v2;
   }
@@ -139,7 +142,8 @@ void Saturate(Wave& w, double drive) {
 
 double LoudnessDb(const Wave& w) {
   Wave keen = w;
-  Filter(keen, Pass::High, [](double) { return 150.0; }, 0.7071);
+  Filter(
+      keen, Pass::High, [](double) { return 150.0; }, 0.7071);
   const std::size_t window = std::min(keen.size(), static_cast<std::size_t>(SampleCount(0.1)));
   if (window == 0) return -200;
   double loudest = 0;

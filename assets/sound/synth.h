@@ -64,8 +64,7 @@ struct Partial {
   double level;
   double tau;
 };
-Wave Modes(double seconds, const Curve& pitch, const std::vector<Partial>& partials,
-           double attack);
+Wave Modes(double seconds, const Curve& pitch, const std::vector<Partial>& partials, double attack);
 
 // Noise shaped by a moving filter. The state-variable filter stays stable while its cutoff
 // moves, which the explosions and splashes rely on.

@@ -19,10 +19,9 @@ struct Note {
 
 Wave Whistle(int variant) {
   // La-de-da: three whistled notes that slide into each other.
-  const std::vector<std::vector<Note>> phrases = {
-      {{0, 0.17}, {4, 0.17}, {2, 0.42}},
-      {{7, 0.15}, {4, 0.15}, {0, 0.45}},
-      {{0, 0.2}, {5, 0.13}, {4, 0.44}}};
+  const std::vector<std::vector<Note>> phrases = {{{0, 0.17}, {4, 0.17}, {2, 0.42}},
+                                                  {{7, 0.15}, {4, 0.15}, {0, 0.45}},
+                                                  {{0, 0.2}, {5, 0.13}, {4, 0.44}}};
   const auto& phrase = phrases[static_cast<std::size_t>(variant - 1)];
   constexpr double kBase = 880.0;
   std::vector<double> starts;
@@ -34,12 +33,14 @@ Wave Whistle(int variant) {
   auto semitonesAt = [=](double t) {
     double s = phrase[0].semitones;
     for (std::size_t i = 1; i < phrase.size(); ++i) {
-      s += (phrase[i].semitones - phrase[i - 1].semitones) * Smooth(t, starts[i] - 0.025, starts[i] + 0.01);
+      s += (phrase[i].semitones - phrase[i - 1].semitones) *
+           Smooth(t, starts[i] - 0.025, starts[i] + 0.01);
     }
     return s;
   };
   auto pitch = [=](double t) {
-    const double vibrato = 0.006 * Smooth(t, total - 0.35, total - 0.2) * std::sin(2 * kPi * 5.8 * t);
+    const double vibrato =
+        0.006 * Smooth(t, total - 0.35, total - 0.2) * std::sin(2 * kPi * 5.8 * t);
     return Semitones(kBase, semitonesAt(t)) * (1.0 + vibrato);
   };
   auto level = [=](double t) {
@@ -74,7 +75,9 @@ Wave Cheer(int variant) {
     // A quick run up the chord into it.
     key = 293.66;
     const double run[] = {0, 4, 7};
-    for (int i = 0; i < 3; ++i) MixAt(w, BrassNote(Semitones(key, run[i]), 0.07, trumpet), 0.09 * i);
+    for (int i = 0; i < 3; ++i) {
+      MixAt(w, BrassNote(Semitones(key, run[i]), 0.07, trumpet), 0.09 * i);
+    }
     chordAt = 0.27;
   }
   constexpr double kChord = 0.85;
@@ -88,9 +91,17 @@ Wave Cheer(int variant) {
   for (int voice = 0; voice < 6; ++voice) {
     const double from = chordAt - 0.05 + noise.Uniform(0, 0.15);
     const double shift = noise.Uniform(0.85, 1.2);
-    auto level = [=](double t) { return Smooth(t, from, from + 0.12) * (1.0 - Smooth(t, total - 0.35, total)); };
-    MixAt(w, FilteredNoise(total, noise, Pass::Band, [=](double) { return 750.0 * shift; }, 5.0, level), 0.0, 0.22);
-    MixAt(w, FilteredNoise(total, noise, Pass::Band, [=](double) { return 1900.0 * shift; }, 6.0, level), 0.0, 0.14);
+    auto level = [=](double t) {
+      return Smooth(t, from, from + 0.12) * (1.0 - Smooth(t, total - 0.35, total));
+    };
+    MixAt(w,
+          FilteredNoise(
+              total, noise, Pass::Band, [=](double) { return 750.0 * shift; }, 5.0, level),
+          0.0, 0.22);
+    MixAt(w,
+          FilteredNoise(
+              total, noise, Pass::Band, [=](double) { return 1900.0 * shift; }, 6.0, level),
+          0.0, 0.14);
   }
   w.resize(static_cast<std::size_t>(SampleCount(total)));
   Finish(w, -12, 0.003, 0.1);
@@ -114,7 +125,9 @@ Wave Chime(int variant) {
   for (int i = 0; i < 14; ++i) {
     const double when = noise.Uniform(0.02, 0.55);
     const double freq = noise.Uniform(3500, 7000);
-    MixAt(w, Sine(0.06, [=](double) { return freq; }, [](double t) { return Strike(t, 0.001, 0.012); }),
+    MixAt(w,
+          Sine(
+              0.06, [=](double) { return freq; }, [](double t) { return Strike(t, 0.001, 0.012); }),
           when, noise.Uniform(0.06, 0.15));
   }
   w.resize(static_cast<std::size_t>(SampleCount(0.85)));
@@ -128,12 +141,14 @@ Wave Nope() {
   auto note = [&](double freq, double length) {
     Wave w;
     for (double detune : {0.996, 1.004}) {
-      MixAt(w, Harmonic(length + 0.05, [=](double) { return freq * detune; }, buzz,
-                        [=](double t) { return Gate(t, length, 0.012, 0.05); },
-                        [](double) { return 0.8; }),
+      MixAt(w,
+            Harmonic(
+                length + 0.05, [=](double) { return freq * detune; }, buzz,
+                [=](double t) { return Gate(t, length, 0.012, 0.05); }, [](double) { return 0.8; }),
             0.0, 0.5);
     }
-    Filter(w, Pass::Low, [](double) { return 1600.0; }, 0.7);
+    Filter(
+        w, Pass::Low, [](double) { return 1600.0; }, 0.7);
     return w;
   };
   Wave w = note(185.0, 0.17);

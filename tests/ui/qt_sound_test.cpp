@@ -29,8 +29,8 @@ class QtSoundTest : public ::testing::Test {
 };
 
 TEST_F(QtSoundTest, MissingFilesReturnAtOnce) {
-  for (const std::string& path : {folder.File("nothing.wav"), std::string("/no/such/folder/x.wav"),
-                                  std::string()}) {
+  for (const std::string& path :
+       {folder.File("nothing.wav"), std::string("/no/such/folder/x.wav"), std::string()}) {
     EXPECT_LT(TimePlay(path), 1000) << path;
   }
   QCoreApplication::processEvents();
