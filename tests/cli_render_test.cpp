@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "storage_test_support.h"
 #include "tools/cli/newmap_command.h"
 
 namespace tumbra::cli {
@@ -31,14 +32,11 @@ std::pair<int, int> PngSize(const std::string& bytes) {
 
 class CliRenderTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cli_render_test";
+  // A folder of this test's own: ctest runs the cases side by side.
+  tumbra::testing::TempFolder folder;
   std::ostringstream out, err;
 
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  std::string File(const char* name) const { return (dir / name).string(); }
+  std::string File(const char* name) const { return folder.File(name); }
   std::string MakeMap(int resolution) {
     const std::string path = File("m.map");
     EXPECT_EQ(RunNewMap({"--seed", "3", "--out", path, "--resolution", std::to_string(resolution),

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/new_game.h"
 #include "core/settings_collect.h"
+#include "fx/map_render_redraw.h"
 #include "storage/settings_file.h"
 
 namespace tumbra {
@@ -105,6 +106,7 @@ void OnMenuCommand(Game& g, MenuCommand command) {
     case C::GameSettings: ShowSettingsDialog(g, WindowId::GameSettings); break;
     case C::GraphicsOptions:
       ShowSettingsDialog(g, WindowId::GraphicsOptions);
+      RedrawMap(g);
       g.platform.DoEvents();
       break;
     case C::SpeedFastest:
@@ -125,7 +127,7 @@ void OnMenuCommand(Game& g, MenuCommand command) {
       const int i = ItemNumber(command, C::BordersBigDottedLines);
       CheckOnly(g, BordersItem, 6, i);
       g.state.Settings.Borders = static_cast<std::int16_t>(i);
-      g.platform.RefreshWindow();
+      RedrawScreen(g);
       break;
     }
     case C::SoundOn:
@@ -137,8 +139,8 @@ void OnMenuCommand(Game& g, MenuCommand command) {
       break;
     }
     case C::Refresh:
-      if (g.state.AppState == kAppPlaying || g.state.AppState == kAppTitle)
-        g.platform.RefreshWindow();
+      // The commentary of a running game is rewritten here too, with the status panels.
+      if (g.state.AppState == kAppPlaying || g.state.AppState == kAppTitle) RedrawScreen(g);
       break;
     case C::About: g.platform.ShowWindow(WindowId::About, true); break;
     case C::ViewHelpFile: ViewHelpFile(g); break;

@@ -5,6 +5,10 @@
 #include "core/game.h"
 #include "core/layout.h"
 #include "core/windows.h"
+#include "fx/map_render_redraw.h"
+#include "fx/ocean.h"
+#include "fx/title_explosions.h"
+#include "map/title_screen.h"
 
 namespace tumbra {
 
@@ -34,8 +38,10 @@ void BuildTitleScreen(Game& g) {
   g.platform.RestoreWindow();
   LayOutWindow(g);
   g.platform.DoEvents();
-  // The title picture, its ocean and the redraw join here with the drawing code.
+  SetupTitleScreen(g);
+  DrawBkg(g);
   g.platform.DoEvents();
+  RedrawMap(g);
   g.platform.RefreshWindow();
   g.state.AppState = kAppTitle;
 }
@@ -44,7 +50,8 @@ void GameTimerTick(Game& g) {
   TickGuard guard(g.inGameTick);
   if (!guard.Entered()) return;
   if (g.state.AppState == kAppRebuildTitle) BuildTitleScreen(g);
-  // Title explosions come with the effects; the turn engine takes the game itself.
+  if (g.state.AppState == kAppTitle) TitleExplosionTick(g);
+  // The turn engine takes the game itself from here.
   if (g.state.AppState != kAppPlaying || g.state.StartingGame) return;
 }
 

@@ -1,6 +1,7 @@
 #include "core/layout.h"
 
 #include "core/game.h"
+#include "fx/ocean.h"
 
 namespace tumbra {
 
@@ -35,6 +36,7 @@ void Hide(Game& g, ControlId id) { g.window.Control(id).visible = false; }
 void LayOutWindow(Game& g) {
   const ResolutionSize size = SizeForResolution(g.state.Settings.Resolution);
   g.map->SetDimensions(size.cellsX, size.cellsY);
+  SizePictures(g);
   const int mapW = size.cellsX * 8;
   const int mapH = size.cellsY * 8;
   const int W = size.windowW;

@@ -10,6 +10,8 @@
 #include "core/settings_collect.h"
 #include "core/status_lines.h"
 #include "core/windows.h"
+#include "fx/debris.h"
+#include "fx/waves.h"
 #include "storage/map_file.h"
 
 namespace tumbra {
@@ -58,8 +60,10 @@ void NewGameNewMap(Game& g) {
   const MapArguments args = CollectMapSettings(g);
   CollectMenuSettings(g, true);
   CollectDrawSettings(g);
-  // The effects' pools and the statistics are reset here by the code that owns them.
+  ResetBalls(g);
+  ResetWaves(g);
   ClearHiScores(g.hiScores, g.rng);
+  // The statistics are reset here by the code that owns them.
   MakeNewMap(g, args);
   // The turn engine starts the game here.
   WriteStartSnapshot(g);

@@ -4,6 +4,10 @@
 #include "core/layout.h"
 #include "core/menus.h"
 #include "core/settings_collect.h"
+#include "fx/art_files.h"
+#include "fx/debris.h"
+#include "fx/ocean.h"
+#include "fx/waves.h"
 #include "storage/settings_file.h"
 
 namespace tumbra {
@@ -37,7 +41,11 @@ bool Startup(Game& g, const std::string& programFolder) {
   s.AckTimeout = 250;
   SetPaths(g, programFolder);
   s.MaxResolution = static_cast<std::int16_t>(MaxResolutionFor(g.platform.GetScreenSize().width));
-  // The debris and wave pools and the ocean shades are set up here by the effects code.
+  ResetBalls(g);
+  ResetWaves(g);
+  SetOceanShades(g.gfx);
+  // The sprite sheets: from the program folder when they are there, else drawn by code.
+  LoadArt(g);
   SetPlayerDefaults(s);
   SetupNames(g.names);
   for (int slot = 1; slot <= kNumSlots; ++slot) s.Players[slot].PlayerPersonality = 1;
@@ -49,8 +57,10 @@ bool Startup(Game& g, const std::string& programFolder) {
   ReadINI(g, s.IniPath);
   if (s.Settings.Resolution > s.MaxResolution) s.Settings.Resolution = s.MaxResolution;
   SetupMenusForGameOver(g);
-  // Size the window before it is first shown; the first tick lays it out again for the title.
+  // Size the window and its pictures before it is first shown; the first tick lays it out again
+  // for the title.
   LayOutWindow(g);
+  CreateOcean(g);
 
   g.platform.SetTimer(TimerId::Game, Game::kGameInterval, true);
   g.platform.SetTimer(TimerId::Ball, g.BallInterval, true);

@@ -4,6 +4,9 @@
 
 #include "core/game.h"
 #include "core/layout.h"
+#include "fx/map_render_redraw.h"
+#include "fx/ocean.h"
+#include "map/title_screen.h"
 
 namespace tumbra {
 
@@ -20,8 +23,10 @@ void ChangeRes(Game& g) {
   g.platform.RestoreWindow();
   LayOutWindow(g);
   g.platform.DoEvents();
-  // The title picture, its background and the redraw join here with the drawing code.
+  SetupTitleScreen(g);
+  DrawBkg(g);
   g.platform.DoEvents();
+  RedrawMap(g);
   g.platform.RefreshWindow();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "fx/debris_frame.h"
+#include "fx/flashing.h"
 #include "platform/qt_platform.h"
 #include "ui/main_window.h"
 
@@ -10,6 +12,7 @@ namespace tumbra {
 void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
   platform.AttachWindow(&window);
   platform.SetRefreshHandler([&window] { window.Sync(); });
+  platform.SetPaintMapHandler([&window] { window.WidgetFor(ControlId::MapArea)->update(); });
   platform.SetTimerHandler([&game, &window](TimerId id) {
     switch (id) {
       case TimerId::Game: {
@@ -18,10 +21,8 @@ void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
         if (game.window.revision != before) window.Sync();
         break;
       }
-      case TimerId::Ball:
-      case TimerId::Flash:
-        // The animation and flashing ticks come with the effects.
-        break;
+      case TimerId::Ball: BallTimerTick(game); break;
+      case TimerId::Flash: FlashTimerTick(game); break;
     }
   });
 }
