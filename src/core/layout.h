@@ -14,6 +14,9 @@ ResolutionSize SizeForResolution(int resolution);
 // The highest resolution a screen of this width allows.
 int MaxResolutionFor(int screenWidth);
 
+// The player panel's six name labels stand this far apart; the player-kind icons follow them.
+constexpr int kPlayerLabelSpacing = 24;
+
 void LayOutWindow(Game& g);
 void CenterWindow(Game& g);
 

@@ -12,6 +12,7 @@
 
 #include "core/commands.h"
 #include "core/game.h"
+#include "ui/client_area.h"
 #include "ui/map_view.h"
 #include "ui/text_codec.h"
 
@@ -62,7 +63,7 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
 }
 
 void MainWindow::BuildControls() {
-  auto* client = new QWidget(this);
+  auto* client = new ClientArea(this, game_);
   setCentralWidget(client);
   auto set = [this](ControlId id, QWidget* w) { controls_[static_cast<std::size_t>(id)] = w; };
   set(ControlId::MapArea, new MapView(client, game_));

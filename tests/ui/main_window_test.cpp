@@ -8,12 +8,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "core/layout.h"
 #include "core/startup.h"
 #include "platform/qt_platform.h"
 #include "storage_test_support.h"
@@ -118,6 +120,30 @@ TEST_F(MainWindowTest, ClosingTheWindowWritesTheSettingsFile) {
   const std::string ini = testing::ReadBytes(folder.File("Tumbra.ini"));
   EXPECT_NE(ini.find("Sound=2\r\n"), std::string::npos);
   EXPECT_NE(ini.find("Player6=Player 6,4,2,1\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, PlayerKindIconsStandBesideThePlayerPanelDuringAGame) {
+  game.state.Players[1].PlayerKind = kKindHuman;
+  game.state.Players[2].PlayerKind = kKindComputer;
+  game.state.Players[3].PlayerKind = kKindNetwork;
+  for (int slot = 4; slot <= kNumSlots; ++slot) game.state.Players[slot].PlayerKind = kKindInactive;
+  const int x = game.window.width - 100;
+  const int top = game.window.Control(ControlId::PlyrFrame).y;
+  auto iconPixels = [&](int slot) {
+    const QImage shot = window.centralWidget()->grab().toImage();
+    const int y = static_cast<int>(std::lround((slot - 1) * kPlayerLabelSpacing + top + 16.5));
+    int drawn = 0;
+    for (int dy = -1; dy < 9; ++dy)
+      for (int dx = 0; dx < 8; ++dx)
+        if (shot.pixelColor(x + dx, y + dy) != QColor(212, 208, 200)) ++drawn;
+    return drawn;
+  };
+  // No game, no icons.
+  EXPECT_EQ(iconPixels(1), 0);
+  game.state.AppState = kAppPlaying;
+  window.Sync();
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_GT(iconPixels(slot), 8) << slot;
+  EXPECT_EQ(iconPixels(4), 0);
 }
 
 TEST_F(MainWindowTest, ASecondCopyInTheSameFolderIsRefused) {
