@@ -15,6 +15,7 @@
 #include "map/names.h"
 #include "platform/platform.h"
 #include "stats/hi_scores.h"
+#include "stats/statistics.h"
 
 namespace tumbra {
 
@@ -34,6 +35,8 @@ struct Game {
   // Picture buffers and sprite sheets, and the debris and wave pools.
   Graphics gfx;
   EffectsState fx;
+  // What happened between the players in this game.
+  Statistics stats;
   // The current map's hi-score list; it travels with the map file.
   HiScoreList hiScores{};
 

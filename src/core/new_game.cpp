@@ -63,7 +63,7 @@ void NewGameNewMap(Game& g) {
   ResetBalls(g);
   ResetWaves(g);
   ClearHiScores(g.hiScores, g.rng);
-  // The statistics are reset here by the code that owns them.
+  ResetAllStats(g.stats);
   MakeNewMap(g, args);
   // The turn engine starts the game here.
   WriteStartSnapshot(g);
