@@ -63,7 +63,8 @@ TEST_F(NewGameTest, NewMapMakesTheWorldAndWritesTheSnapshot) {
   };
   OnMenuCommand(game, MenuCommand::NewGameNewMap);
   EXPECT_TRUE(menusForGame);
-  EXPECT_EQ(game.state.Players[1].PlayerCountries, -1);
+  // Every slot was out before the new game and is in, without a country yet, after it started.
+  for (int slot = 1; slot <= kNumSlots; ++slot) EXPECT_EQ(game.state.Players[slot].PlayerCountries, 0);
   EXPECT_EQ(game.state.TurnCounter, 0);
   EXPECT_EQ(game.state.NavalFactor, 1.0f);
   // Int(5160 * 0.7 / 90) = 40 countries, raised to a multiple of six players.
@@ -80,9 +81,15 @@ TEST_F(NewGameTest, NewMapMakesTheWorldAndWritesTheSnapshot) {
   EXPECT_NE(snapshot.find("\r\n{Menu and Map Data}\r\n\r\n 42 \r\n"), std::string::npos);
   EXPECT_FALSE(game.map->MapStamp.empty());
   EXPECT_TRUE(game.map->MapName.empty());
-  // Until the turn engine takes over, the program returns to the title screen.
-  EXPECT_EQ(game.state.AppState, kAppRebuildTitle);
-  EXPECT_TRUE(game.window.Item(MenuCommand::NewGameNewMap).enabled);
+  // The game has started: the first player is to move and the new-game items wait for its end.
+  EXPECT_EQ(game.state.AppState, kAppPlaying);
+  EXPECT_TRUE(game.state.GamePlayedOnce);
+  EXPECT_EQ(game.state.Turn, game.state.Settings.FirstTurn);
+  EXPECT_FALSE(game.window.Item(MenuCommand::NewGameNewMap).enabled);
+  // The neutral troops are placed.
+  std::int32_t troops = 0;
+  for (int c = 1; c <= 42; ++c) troops += game.map->TroopCount(c);
+  EXPECT_GT(troops, 0);
 }
 
 TEST_F(NewGameTest, SameSeedSameNewMap) {

@@ -51,8 +51,8 @@ void GameTimerTick(Game& g) {
   if (!guard.Entered()) return;
   if (g.state.AppState == kAppRebuildTitle) BuildTitleScreen(g);
   if (g.state.AppState == kAppTitle) TitleExplosionTick(g);
-  // The turn engine takes the game itself from here.
   if (g.state.AppState != kAppPlaying || g.state.StartingGame) return;
+  PlayTick(g);
 }
 
 }  // namespace tumbra

@@ -9,6 +9,7 @@
 #include "core/menus.h"
 #include "core/settings_collect.h"
 #include "core/status_lines.h"
+#include "core/turn_engine.h"
 #include "core/windows.h"
 #include "fx/debris.h"
 #include "fx/waves.h"
@@ -20,13 +21,6 @@ namespace {
 
 void EveryoneOut(Game& g) {
   for (int slot = 1; slot <= kNumSlots; ++slot) g.state.Players[slot].PlayerCountries = -1;
-}
-
-// Until the turn engine lands, a flow whose map is ready goes back to the title screen.
-void NoGameYet(Game& g) {
-  SetupMenusForGameOver(g);
-  g.state.AppState = kAppRebuildTitle;
-  g.state.NetRole = kNetNone;
 }
 
 // A flow whose map or game could not be had puts the old commentary back and stops.
@@ -65,10 +59,9 @@ void NewGameNewMap(Game& g) {
   ClearHiScores(g.hiScores, g.rng);
   ResetAllStats(g.stats);
   MakeNewMap(g, args);
-  // The turn engine starts the game here.
+  StartGame(g);
   WriteStartSnapshot(g);
-  // A host sends the game to its clients here.
-  NoGameYet(g);
+  // A host sends the started game to its clients here, with the network code.
 }
 
 void NewGameSameMap(Game& g) {
