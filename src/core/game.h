@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/strength.h"
 #include "core/window_model.h"
 #include "fx/effects_state.h"
 #include "fx/graphics.h"
@@ -35,6 +36,8 @@ struct Game {
   // Picture buffers and sprite sheets, and the debris and wave pools.
   Graphics gfx;
   EffectsState fx;
+  // Who can support whom on the current map; rebuilt whenever a map is finished or loaded.
+  StrengthTables strengthTables;
   // What happened between the players in this game.
   Statistics stats;
   // The current map's hi-score list; it travels with the map file.

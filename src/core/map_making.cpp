@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/status_lines.h"
+#include "core/strength.h"
 #include "map/create_map.h"
 
 namespace tumbra {
@@ -23,6 +24,7 @@ void MakeNewMap(Game& g, const MapArguments& args) {
   hooks.doEvents = [&g] { g.platform.DoEvents(); };
   CreateMap(*g.map, args, g.state.Settings.CountrySize, g.state.Settings.Islands, g.rng, g.names,
             hooks);
+  BuildStrengthTables(g);
 }
 
 }  // namespace tumbra
