@@ -7,7 +7,6 @@
 #include "core/colors.h"
 #include "storage/file_error.h"
 #include "storage/map_file.h"
-#include "storage/map_file_number.h"
 #include "storage/text_fields.h"
 #include "storage/text_file.h"
 

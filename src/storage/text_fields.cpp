@@ -36,7 +36,7 @@ std::string GetField(std::string_view text, int n) { return FieldOf(text, n, ','
 
 std::string GetAtField(std::string_view text, int n) { return FieldOf(text, n, '@'); }
 
-std::optional<std::int16_t> ReadNumber16(std::string_view text) {
+std::optional<std::int32_t> ReadNumber32(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -45,9 +45,9 @@ std::optional<std::int16_t> ReadNumber16(std::string_view text) {
     ++i;
   }
 
-  // The magnitude saturates well above the 16-bit range, so a long run of digits cannot wrap.
-  constexpr std::int32_t kSaturated = 1'000'000;
-  std::int32_t magnitude = 0;
+  // The magnitude saturates well above the 32-bit range, so a long run of digits cannot wrap.
+  constexpr std::int64_t kSaturated = 100'000'000'000LL;
+  std::int64_t magnitude = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
     if (magnitude < kSaturated) magnitude = magnitude * 10 + (text[i] - '0');
   }
@@ -69,9 +69,15 @@ std::optional<std::int16_t> ReadNumber16(std::string_view text) {
     }
   }
 
-  const std::int32_t value = negative ? -magnitude : magnitude;
-  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
-  return static_cast<std::int16_t>(value);
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int16_t> ReadNumber16(std::string_view text) {
+  const std::optional<std::int32_t> value = ReadNumber32(text);
+  if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
+  return static_cast<std::int16_t>(*value);
 }
 
 }  // namespace tumbra

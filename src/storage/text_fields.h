@@ -28,5 +28,7 @@ std::string GetAtField(std::string_view text, int n);
 // binary fraction ever tips "2.5" or "2.5000001" the wrong way). Returns nothing when the
 // rounded number does not fit in a signed 16-bit value.
 std::optional<std::int16_t> ReadNumber16(std::string_view text);
+// The same for the 32-bit values of the map file (grid cells, scores).
+std::optional<std::int32_t> ReadNumber32(std::string_view text);
 
 }  // namespace tumbra
