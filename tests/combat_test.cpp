@@ -150,6 +150,23 @@ TEST_F(HQFallTest, LoyalCountryIsTakenByEmptyingIt) {
   EXPECT_EQ(game.stats.StatOvertaken[1][2], 2);
 }
 
+// A fallen player cannot fall twice: an HQ bit left on one of its countries changes nothing.
+TEST_F(HQFallTest, PlayerAlreadyOutHasNoHQToLose) {
+  FellHQ(3);
+  game.stats.StatDefeated[1][2] = -1;  // as a resignation leaves it
+  game.state.Settings.Conquer = 4;     // a second fall would wipe out 5 and 8
+  map().SetCountryType(3, kHQ);
+  map().TroopCount(2) = 40;
+  StrengthCalculation(game, 1, 3);
+  ResolveAttack(game, 3, 1);
+  EXPECT_EQ(map().Owner(3), 1);
+  EXPECT_EQ(map().CountryType(3), 0);
+  EXPECT_EQ(map().Owner(5), 2);
+  EXPECT_EQ(map().TroopCount(5), 6);
+  EXPECT_EQ(game.stats.StatDefeated[1][2], -1);
+  EXPECT_EQ(LastSoundStem(), "mdexp");
+}
+
 // Chaos draws, for each remaining country in order: no troops below 0.4, then neutral below
 // 0.5, and only when not neutral, the victor takes it below 0.5. With Ports 4 every change of
 // hands draws once more, right when it happens. A generator stepped by hand must agree.

@@ -85,9 +85,8 @@ void ResolveAttack(Game& g, std::int32_t country, int attacker) {
   if (s.AttackStrength <= s.DefendStrength) return;
   const std::int32_t excess = s.AttackStrength - s.DefendStrength;
   const int defender = map.Owner(country);
-  const bool defenderIsSlot = IsSlot(defender);
   // Countries left to a fallen player count for nobody: its total stays 0.
-  const bool defenderPlays = defenderIsSlot && g.state.Players[defender].PlayerCountries >= 0;
+  const bool defenderPlays = IsSlot(defender) && g.state.Players[defender].PlayerCountries >= 0;
   UpdateAttackedStats(g.stats, attacker, defender);
 
   const std::int32_t before = map.TroopCount(country);
@@ -99,7 +98,8 @@ void ResolveAttack(Game& g, std::int32_t country, int attacker) {
   Explode(g, country, static_cast<std::int16_t>(map.CountryColor(country)));
 
   const bool empty = map.TroopCount(country) == 0;
-  if (empty && defenderIsSlot && (map.CountryType(country) & kHQBit)) {
+  // A player already out has no HQ to lose, whatever bit a country still carries.
+  if (empty && defenderPlays && (map.CountryType(country) & kHQBit)) {
     FallOfHQ(g, country, attacker, defender);
   } else if (!empty) {
     SoundSmallBoom(g);  // the attack was absorbed
