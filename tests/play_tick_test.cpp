@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/combat.h"
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/new_game.h"
@@ -151,8 +152,9 @@ TEST_F(PlayTickTest, MissingHQsHoldTheGameUnderAutomaticSelection) {
   EXPECT_EQ(game.state.Phase, 2);
 }
 
-// Two humans on a generated map, driven through the engine: HQs, reinforcements, an annexation,
-// a move, for several rounds; the player table always matches the map.
+// Two humans on a generated map, driven through the engine and the rules that change hands:
+// HQs, reinforcements, an annexation, a move, for several rounds; the player table kept by those
+// rules always matches the map.
 class TwoHumansTest : public testing::GameFixture {
  protected:
   void ExpectTotalsMatchMap() {
@@ -169,13 +171,6 @@ class TwoHumansTest : public testing::GameFixture {
       ASSERT_EQ(game.state.Players[slot].PlayerCountries, held[slot].first) << slot;
       ASSERT_EQ(game.state.Players[slot].PlayerTroops, held[slot].second) << slot;
     }
-  }
-  void Take(int country, int player, bool hq) {
-    Map& m = *game.map;
-    m.Owner(country) = static_cast<std::int16_t>(player);
-    m.CountryColor(country) = game.state.Players[player].PlayerColor;
-    if (hq) m.SetCountryType(country, m.CountryType(country) | 2);
-    CalculateTotals(game);
   }
   int FirstOwned(int player) const {
     for (int c = 1; c <= game.map->NumberOfCountries(); ++c)
@@ -217,18 +212,15 @@ TEST_F(TwoHumansTest, GeneratedMapPlaysThroughEveryPhase) {
       if (t > 2) continue;  // the loop passes the empty slots on
       const int phase = s.Phase;
       if (s.Players[t].PlayerCountries == 0) {
-        Take(hqs[t], t, true);
+        TakeAsHQ(game, hqs[t], t);
         NextTurn(game);
       } else if (phase == 1) {
         phasesSeen.insert(1);
-        const int c = FirstOwned(t);
-        game.map->TroopCount(c) =
-            std::min(999, game.map->TroopCount(c) + s.Settings.BonusTroops * s.Players[t].PlayerCountries);
-        CalculateTotals(game);
+        PlaceReinforcements(game, FirstOwned(t), t);
         NextPhase(game);
       } else if (phase == 2) {
         phasesSeen.insert(2);
-        if (const int n = NeutralNeighbour(t); n != 0) Take(n, t, false);
+        if (const int n = NeutralNeighbour(t); n != 0) TakeCountry(game, n, t);
         NextPhase(game);
       } else if (phase == 3) {
         phasesSeen.insert(3);
