@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/rename_model.h"
 #include "core/strength.h"
 #include "core/window_model.h"
 #include "fx/effects_state.h"
@@ -31,6 +32,8 @@ struct Game {
   GameState state;
   std::unique_ptr<Map> map;
   MainWindowModel window;
+  // Filled by a click on the country name just before the Rename dialog opens.
+  RenameDialogModel rename;
   // Letter weights and words of the place-name generator, set at start-up.
   NameTables names;
   // Picture buffers and sprite sheets, and the debris and wave pools.

@@ -129,6 +129,8 @@ struct GameState {
   bool GamePlayedOnce = false;
 
   StrengthResults Strength;
+  // Troops a computer player is moving right now; 0 while it is still thinking.
+  std::int32_t MovingCount = 0;
 
   std::string LastMapName;
   std::string LastMapStamp;

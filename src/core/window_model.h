@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/colors.h"
+#include "core/panels_model.h"
 
 namespace tumbra {
 
@@ -110,6 +111,9 @@ struct MainWindowModel {
   int clientWidth = 0, clientHeight = 0;
   std::array<MenuItemState, kNumMenuCommands> menu{};
   std::array<ControlState, kNumControls> controls{};
+  // The labels inside PlyrFrame and CntryFrame.
+  PlayerPanel players;
+  CountryPanel country;
   // Goes up at every change the window should pick up.
   std::uint64_t revision = 0;
 
