@@ -115,6 +115,8 @@ TEST_F(PlayTickTest, NoBonusTroopsSkipsReinforcementForEveryKind) {
     game.state.Phase = 1;
     GameTimerTick(game);
     EXPECT_EQ(game.state.Phase, 2) << slot;
+    // The computer player of slot 2 takes its action on the next tick; humans wait.
+    if (game.state.Players[slot].PlayerKind == kKindComputer) continue;
     GameTimerTick(game);
     EXPECT_EQ(game.state.Phase, 2) << "phase 2 waits for its player";
   }

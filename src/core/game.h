@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/ai_state.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/rename_model.h"
@@ -43,6 +44,8 @@ struct Game {
   StrengthTables strengthTables;
   // What happened between the players in this game.
   Statistics stats;
+  // The computer player's decision in progress: parameters in force, scores, last choice.
+  AIState ai;
   // The current map's hi-score list; it travels with the map file.
   HiScoreList hiScores{};
 

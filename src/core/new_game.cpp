@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/ai_hq.h"
 #include "core/game.h"
 #include "core/layout.h"
 #include "core/map_making.h"
@@ -59,7 +60,7 @@ void NewGameNewMap(Game& g) {
   ClearHiScores(g.hiScores, g.rng);
   ResetAllStats(g.stats);
   MakeNewMap(g, args);
-  StartGame(g);
+  StartGame(g, ChooseHQAtStart);
   WriteStartSnapshot(g);
   // A host sends the started game to its clients here, with the network code.
 }

@@ -1,3 +1,8 @@
+#include "ai/ai_attack.h"
+#include "ai/ai_hq.h"
+#include "ai/ai_move.h"
+#include "ai/ai_reinforce.h"
+#include "ai/pacing.h"
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/status_lines.h"
@@ -55,6 +60,39 @@ bool WaitsForInput(std::int16_t kind) {
   return kind == kKindHuman || kind == kKindNetwork || kind == kKindRemote;
 }
 
+// The computer player of slot t takes the step its turn is at, after its pause.
+void ComputerPlays(Game& g, int t) {
+  GameState& s = g.state;
+  if (s.Players[t].PlayerCountries == 0) {
+    // With automatic HQs the game start has chosen them all.
+    if (s.Settings.HQSelect == 2) return;
+    AIDelay(g);
+    AIChooseHQ(g, false, t, s.Phase);
+    NextTurn(g);
+    return;
+  }
+  switch (s.Phase) {
+    case 1:
+      AIDelay(g);
+      AIReinforce(g, t, s.Phase);
+      NextPhase(g);
+      break;
+    case 2:
+      AIDelay(g);
+      AIAttack(g, t, s.Phase);
+      NextPhase(g);
+      break;
+    case 3:
+      AIDelay(g);
+      AIMove(g, t, s.Phase);
+      NextTurn(g);
+      s.MovingCount = 0;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void PlayTick(Game& g) {
@@ -90,7 +128,7 @@ void PlayTick(Game& g) {
     }
   }
   if (WaitsForInput(p.PlayerKind)) return;
-  // A computer player's decisions for each phase join here with the computer players.
+  ComputerPlays(g, t);
 }
 
 }  // namespace tumbra

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "ai/personality.h"
 #include "core/game.h"
 #include "core/layout.h"
 #include "core/menus.h"
@@ -48,7 +49,7 @@ bool Startup(Game& g, const std::string& programFolder) {
   LoadArt(g);
   SetPlayerDefaults(s);
   SetupNames(g.names);
-  for (int slot = 1; slot <= kNumSlots; ++slot) s.Players[slot].PlayerPersonality = 1;
+  InitPersonalities(s);
   SetMapAndGameDefaults(s.Settings);
   g.BallInterval = kDefaultAnimSpeed;
   InitWindowModel(g);

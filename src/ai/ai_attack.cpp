@@ -1,0 +1,205 @@
+#include "ai/ai_attack.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/pacing.h"
+#include "ai/personality.h"
+#include "ai/relations.h"
+#include "ai/scores.h"
+#include "core/combat.h"
+#include "core/game.h"
+#include "core/random.h"
+#include "core/strength.h"
+#include "fx/flashing.h"
+#include "fx/map_render_redraw.h"
+#include "fx/sound.h"
+
+namespace tumbra {
+
+namespace {
+
+bool IsHQ(const Map& m, std::int32_t c) { return (m.CountryType(c) & 2) != 0; }
+bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0; }
+
+// The bodies of water on which the player holds a port; made once for a whole pass of
+// CountryReach.
+class Reach {
+ public:
+  Reach(const Map& m, int player) : m_(m), player_(player), portWater_(m.NumberOfWaters() + 1, 0) {
+    for (int c = 1; c <= m.NumberOfCountries(); ++c) {
+      if (m.Owner(c) != player || !HasPort(m, c)) continue;
+      for (int k = 1; k <= Map::MaxNeighbors; ++k)
+        if (const int w = WaterIndex(m.Neighbors(c, k)); w != 0) portWater_[w] = 1;
+    }
+  }
+
+  std::int16_t Of(Game& g, std::int32_t x) const {
+    if (m_.Owner(x) == player_) return -1;
+    for (int k = 1; k <= Map::MaxNeighbors; ++k) {
+      if (g.state.AppState != kAppPlaying) return 0;
+      const std::int32_t e = m_.Neighbors(x, k);
+      if (e == 0) return 0;
+      if (e <= Map::kLastLandValue) {
+        if (e <= m_.NumberOfCountries() && m_.Owner(e) == player_) return 1;
+        continue;
+      }
+      // x itself is not the player's, so a port of the player on w is another country.
+      if (const int w = WaterIndex(e); w != 0 && portWater_[w]) return 2;
+    }
+    return 0;
+  }
+
+ private:
+  int WaterIndex(std::int32_t code) const {
+    const std::int32_t w = code - 1000;
+    return w >= 1 && w < static_cast<std::int32_t>(portWater_.size()) ? w : 0;
+  }
+
+  const Map& m_;
+  int player_;
+  std::vector<char> portWater_;
+};
+
+// Port, annex and attack scores of x, reached as r.
+void ScoreAction(Game& g, int player, std::int32_t x, int r, const RelatedCountries& related) {
+  const Map& m = *g.map;
+  const ParamSet& p = g.ai.ActiveParams;
+  const GameState& s = g.state;
+  if (r == 0) {
+    SetScore(g, x, kNeverChoose);
+    return;
+  }
+  if (r == -1) {
+    if (HasPort(m, x) || !IsCoastal(g, x)) return;
+    const double ships = 5.0 - s.Settings.Ships;
+    AddScore(g, x, s.NavalFactor * p[PortNaval] + p[PortTroops] * m.TroopCount(x) / ships);
+    int worth = 0;
+    for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
+      if (related.entries[i].relation != 2) continue;
+      const std::int32_t y = related.entries[i].country;
+      const int owner = m.Owner(y);
+      if ((owner > 0 && owner != player) || (owner == 0 && m.TroopCount(y) > 0)) ++worth;
+    }
+    if (worth == 0) SetScore(g, x, 1.0);
+    return;
+  }
+  const int owner = m.Owner(x);
+  if (owner == 0) {
+    const double troops = m.TroopCount(x);
+    AddScore(g, x, (s.Settings.BonusTroops + 0.1) * p[AnnexBonus] + p[AnnexTroops] * troops);
+    StrengthCalculation(g, player, x);
+    const double held = troops + s.Strength.AttackStrength;
+    for (int j = 1; j <= kNumSlots; ++j) {
+      if (j == player) continue;
+      StrengthCalculation(g, j, x);
+      const double retake = static_cast<double>(s.Settings.BonusTroops) * s.Players[j].PlayerCountries +
+                            s.Strength.AttackStrength;
+      if (held < retake) {
+        SetScore(g, x, 1 + p[AnnexUnsafeTroops] * troops);
+        break;
+      }
+    }
+    return;
+  }
+  StrengthCalculation(g, player, x);
+  const double A = s.Strength.AttackStrength, D = s.Strength.DefendStrength;
+  if (A <= D) {
+    SetScore(g, x, kNeverChoose);
+    return;
+  }
+  SetScore(g, x, p[AttackWin] + p[AttackWinRatio] * A / (A + D));
+  if (m.TroopCount(x) == 0) SetScore(g, x, 1 + p[AttackEmpty]);
+  AddScore(g, x, p[AttackBase] + p[AttackDefenceRatio] * D / (A + D));
+  if (IsHQ(m, x)) AddScore(g, x, p[AttackHQ]);
+  if (owner >= 1 && owner <= kNumSlots) AddScore(g, x, p[GrudgeWeight] * s.PairFactor[player][owner]);
+}
+
+}  // namespace
+
+std::int16_t CountryReach(Game& g, std::int32_t country, int player) {
+  if (country < 1 || country > g.map->NumberOfCountries()) return 0;
+  return Reach(*g.map, player).Of(g, country);
+}
+
+void AIAttack(Game& g, int player, std::int16_t phase) {
+  (void)phase;  // carried to the network announcement
+  if (player < 1 || player > kNumSlots) return;
+  LoadPersonality(g, player);
+  if (g.state.AppState != kAppPlaying) return;
+  g.ai.LastAttackTarget = 0;
+  ClearScores(g);
+  const Map& m = *g.map;
+  const RelatedCountries related = MakeRelatedCountries(g);
+  const Reach reach(m, player);
+  for (int x = 1; x <= m.NumberOfCountries(); ++x) {
+    g.platform.DoEvents();
+    if (g.state.AppState != kAppPlaying) return;
+    ScoreAction(g, player, x, reach.Of(g, x), related);
+  }
+  PickBestCountry(g, player);
+  WaitForExplosions(g);
+  if (g.state.AppState != kAppPlaying) return;
+  if (g.ai.BestScore > 0) {
+    // AnnounceAction(player, phase, BestCountry, 0) goes here on the network host.
+    PerformAttackAction(g, g.ai.BestCountry, player);
+  } else {
+    // AnnouncePass(player, phase, 0) goes here.
+    SoundPass(g);
+  }
+}
+
+void PerformAttackAction(Game& g, std::int32_t country, int player) {
+  const Map& m = *g.map;
+  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
+  if (GameAlreadyWon(g)) return;
+  WaitForExplosions(g);
+  const int colour = g.state.Players[player].PlayerColor;
+  const int owner = m.Owner(country);
+  if (owner == 0) {
+    MarkCountry(g, country, 5, player);
+    WaitForExplosions(g);
+    TakeCountry(g, country, player);
+    FlashShort(g, country);
+    RedrawMap(g);
+    SoundFanfare(g, colour);
+    return;
+  }
+  if (owner == player) {
+    MarkCountry(g, country, 5, player);
+    WaitForExplosions(g);
+    BuildPort(g, country);
+    FlashShort(g, country);
+    RedrawMap(g);
+    SoundPort(g);
+    return;
+  }
+  StrengthCalculation(g, player, country);
+  // Only an attack that outnumbers the defence is carried out: a weaker one would add troops to
+  // the defender (a replayed move from a peer whose map differs, say).
+  if (g.state.Strength.AttackStrength <= g.state.Strength.DefendStrength) return;
+  UpdatePairFactor(g, player, owner);
+  ResolveAttack(g, country, player);
+  FlashShort(g, country);
+  RedrawMap(g);
+  g.ai.LastAttackTarget = country;
+}
+
+void UpdatePairFactor(Game& g, int attacker, int victim) {
+  if (attacker < 1 || attacker > kNumSlots || victim < 1 || victim > kNumSlots) return;
+  auto& pf = g.state.PairFactor;
+  const ParamSet& p = g.ai.ActiveParams;
+  // Each sum is rounded and kept within 1..100 as it is stored.
+  auto add = [&](int a, int v, double weight) {
+    const double sum = std::clamp(pf[a][v] + weight, 1.0, 100.0);
+    pf[a][v] = static_cast<std::int16_t>(Nearest(sum));
+  };
+  add(victim, attacker, p[GrudgeVictim]);
+  add(attacker, victim, p[GrudgeAttacker]);
+  for (int i = 1; i <= kNumSlots; ++i)
+    if (i != attacker && i != victim) add(i, attacker, p[GrudgeBystander]);
+  for (int a = 1; a <= kNumSlots; ++a)
+    for (int v = 1; v <= kNumSlots; ++v) pf[a][v] = std::clamp<std::int16_t>(pf[a][v], 1, 100);
+}
+
+}  // namespace tumbra

@@ -1,0 +1,127 @@
+#include "ai/ai_reinforce.h"
+
+#include "ai/pacing.h"
+#include "ai/personality.h"
+#include "ai/relations.h"
+#include "ai/scores.h"
+#include "core/combat.h"
+#include "core/game.h"
+#include "core/strength.h"
+#include "fx/flashing.h"
+#include "fx/map_render_redraw.h"
+#include "fx/sound.h"
+
+namespace tumbra {
+
+namespace {
+
+bool IsHQ(const Map& m, std::int32_t c) { return (m.CountryType(c) & 2) != 0; }
+bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0; }
+
+}  // namespace
+
+void AIReinforce(Game& g, int player, std::int16_t phase) {
+  (void)phase;  // carried to the network announcement
+  if (player < 1 || player > kNumSlots) return;
+  LoadPersonality(g, player);
+  if (g.state.AppState != kAppPlaying) return;
+  const ParamSet& p = g.ai.ActiveParams;
+  const Map& m = *g.map;
+  const int n = m.NumberOfCountries();
+  const double h = HQDanger(g, player);
+  const double R = static_cast<double>(g.state.Settings.BonusTroops) *
+                   g.state.Players[player].PlayerCountries;
+  ClearScores(g);
+
+  // Threats against each own country.
+  for (int x = 1; x <= n; ++x) {
+    g.platform.DoEvents();
+    if (g.state.AppState != kAppPlaying) return;
+    if (m.Owner(x) != player) {
+      SetScore(g, x, kNeverChoose);
+      continue;
+    }
+    if (IsHQ(m, x)) AddScore(g, x, h);
+    for (int j = 1; j <= kNumSlots; ++j) {
+      if (j == player) continue;
+      StrengthCalculation(g, j, x);
+      const double A = g.state.Strength.AttackStrength, D = g.state.Strength.DefendStrength;
+      if (!(D < A)) continue;
+      const double q = (R + D) / (R + D + A);
+      AddScore(g, x, (R >= A - D ? p[ReinforceThreatCovered] : p[ReinforceThreatUncovered]) * q);
+    }
+  }
+
+  // Targets each own country reaches, over land or from its port across water.
+  const RelatedCountries related = MakeRelatedCountries(g);
+  for (int x = 1; x <= n; ++x) {
+    if (m.Owner(x) != player) continue;
+    g.platform.DoEvents();
+    if (g.state.AppState != kAppPlaying) return;
+    const bool port = HasPort(m, x);
+    for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
+      const std::int32_t y = related.entries[i].country;
+      const int relation = related.entries[i].relation;
+      if (m.Owner(y) == player || (relation == 2 && !port)) continue;
+      StrengthCalculation(g, player, y);
+      const double A = g.state.Strength.AttackStrength, D = g.state.Strength.DefendStrength;
+      if (A == 0) continue;
+      if (A > D) {
+        AddScore(g, x, p[ReinforceTargetBeatable]);
+        continue;
+      }
+      const double ratio = (R + A) / (R + A + D);
+      if (R + A > D) {
+        AddScore(g, x, p[ReinforceTargetNear] * ratio);
+        continue;
+      }
+      AddScore(g, x, p[ReinforceTargetFar] * ratio);
+      if (IsHQ(m, y) && m.Owner(y) != 0) {
+        const double bonus = p[ReinforceEnemyHQ] + p[ReinforceEnemyHQRatio] * ratio;
+        AddScore(g, x, relation == 1 ? bonus : bonus * g.state.NavalFactor);
+      }
+    }
+  }
+
+  // A port whose waters reach no other player's country is worth no more than 1.
+  for (int x = 1; x <= n; ++x) {
+    if (m.Owner(x) != player || !HasPort(m, x)) continue;
+    int others = 0;
+    for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
+      if (related.entries[i].relation != 2) continue;
+      const int owner = m.Owner(related.entries[i].country);
+      if (owner > 0 && owner != player) ++others;
+    }
+    if (others == 0) SetScore(g, x, 1.0);
+  }
+
+  // A full country takes no more.
+  for (int x = 1; x <= n; ++x)
+    if (m.Owner(x) == player && m.TroopCount(x) > 998) SetScore(g, x, kNeverChoose);
+
+  PickBestCountry(g, player);
+  WaitForExplosions(g);
+  if (g.state.AppState != kAppPlaying) return;
+  if (g.ai.BestScore >= 0) {
+    // AnnounceAction(player, phase, BestCountry, 0) goes here on the network host.
+    PerformReinforcement(g, g.ai.BestCountry, player);
+  } else {
+    // AnnouncePass(player, phase, 0) goes here.
+    SoundPass(g);
+  }
+}
+
+void PerformReinforcement(Game& g, std::int32_t country, int player) {
+  const Map& m = *g.map;
+  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
+  if (GameAlreadyWon(g)) return;
+  WaitForExplosions(g);
+  MarkCountry(g, country, 5, player);
+  WaitForExplosions(g);
+  PlaceReinforcements(g, country, player);
+  FlashShort(g, country);
+  RedrawMap(g);
+  SoundTroopsDown(g, g.state.Players[player].PlayerColor);
+}
+
+}  // namespace tumbra

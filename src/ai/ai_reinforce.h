@@ -1,0 +1,17 @@
+// The computer's placement of a turn's reinforcements: all of them on one country.
+#pragma once
+
+#include <cstdint>
+
+namespace tumbra {
+
+struct Game;
+
+// Scores the player's countries by the threats against them and the targets they reach, and
+// reinforces the best, or passes when nothing scores 0 or more.
+void AIReinforce(Game& g, int player, std::int16_t phase);
+
+// The marker, the turn's reinforcements placed on the country, the flash and the sound.
+void PerformReinforcement(Game& g, std::int32_t country, int player);
+
+}  // namespace tumbra

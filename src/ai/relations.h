@@ -1,0 +1,32 @@
+// How two countries stand to each other, and the lists of related countries the decisions walk.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tumbra {
+
+struct Game;
+
+// -1 the same country, 1 land neighbours, 2 on a common body of water, 0 neither. Land wins
+// over water for countries that are both. 0 once the game is left.
+std::int16_t CountryRelation(Game& g, std::int32_t a, std::int32_t b);
+
+// For every country x, the countries y with CountryRelation(x, y) of 1 or 2, in rising order,
+// made from the strength tables of the current map, so a decision walks only those instead of
+// every country.
+struct RelatedCountries {
+  struct Entry {
+    std::int16_t country;
+    std::int16_t relation;
+  };
+  std::vector<std::int32_t> start;  // entries of x are [start[x], start[x + 1])
+  std::vector<Entry> entries;
+};
+RelatedCountries MakeRelatedCountries(Game& g);
+
+// The sum over the player's HQ and every other player of HQDangerWeight x A / (A + D),
+// rounded to the nearest integer.
+std::int32_t HQDanger(Game& g, int player);
+
+}  // namespace tumbra
