@@ -1,7 +1,8 @@
 // The computer's attacks, annexations and ports, and the grudges attacks leave.
+#include "ai/ai_attack.h"
+
 #include <gtest/gtest.h>
 
-#include "ai/ai_attack.h"
 #include "ai_fixture.h"
 
 namespace tumbra::testing {
@@ -20,7 +21,7 @@ TEST_F(AIAttackTest, PairFactorAfterAnAttackWithTheStonewallSet) {
   AllPairs(1);
   UpdatePairFactor(game, 2, 4);
   EXPECT_EQ(PF(4, 2), 12);
-  EXPECT_EQ(PF(2, 4), 1);  // 1 - 3, raised to 1
+  EXPECT_EQ(PF(2, 4), 1);                                  // 1 - 3, raised to 1
   for (int i : {1, 3, 5, 6}) EXPECT_EQ(PF(i, 2), 1) << i;  // 1 - 7, raised to 1
   EXPECT_EQ(PF(4, 1), 1);
 
@@ -57,8 +58,14 @@ TEST_F(AIAttackTest, AnEqualStrengthIsNeverAttackedOneMoreIs) {
   };
   for (const Case c : {Case{10, false}, Case{11, true}}) {
     // 1 (player 1) against 2 (player 2, 10 troops); 3 keeps 2 company but adds no strength.
-    Hold({{1, 1, c.attackers, kPort}, {2, 2, 10}, {3, 2, 0}, {4, 2, 50}, {5, 2, 50}, {6, 2, 50},
-          {7, 2, 50}, {8, 2, 50}});
+    Hold({{1, 1, c.attackers, kPort},
+          {2, 2, 10},
+          {3, 2, 0},
+          {4, 2, 50},
+          {5, 2, 50},
+          {6, 2, 50},
+          {7, 2, 50},
+          {8, 2, 50}});
     AIAttack(game, 1, 2);
     EXPECT_EQ(Troops(2), c.attacked ? 9 : 10) << c.attackers;
     EXPECT_EQ(game.ai.LastAttackTarget, c.attacked ? 2 : 0);
@@ -122,7 +129,14 @@ TEST_F(AIAttackTest, AnAnnexIsUnsafeWhenAnotherPlayerCouldTakeItBack) {
 TEST_F(AIAttackTest, PortsOnlyForCoastalCountriesWithoutOne) {
   // 3 is inland, 1 has a port already, 2 is coastal without one. Nothing of anyone's with
   // troops lies across the lake: 2 scores exactly 1.
-  Hold({{1, 1, 5, kPort}, {2, 1, 5}, {3, 1, 5}, {5, 2, 90}, {4, 2, 90}, {8, 2, 90}, {6, 0, 0}, {7, 0, 0}});
+  Hold({{1, 1, 5, kPort},
+        {2, 1, 5},
+        {3, 1, 5},
+        {5, 2, 90},
+        {4, 2, 90},
+        {8, 2, 90},
+        {6, 0, 0},
+        {7, 0, 0}});
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(1), 0.0f);
   EXPECT_EQ(Score(3), 0.0f);
@@ -132,7 +146,14 @@ TEST_F(AIAttackTest, PortsOnlyForCoastalCountriesWithoutOne) {
   EXPECT_TRUE(HasPort(2));
   EXPECT_EQ(SoundsNamed("port"), 1);
 
-  Hold({{1, 1, 5, kPort}, {2, 1, 5}, {3, 1, 5}, {5, 1, 90}, {4, 1, 90}, {8, 1, 90}, {6, 0, 0}, {7, 0, 0}});
+  Hold({{1, 1, 5, kPort},
+        {2, 1, 5},
+        {3, 1, 5},
+        {5, 1, 90},
+        {4, 1, 90},
+        {8, 1, 90},
+        {6, 0, 0},
+        {7, 0, 0}});
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(2), 1.0f);
 }

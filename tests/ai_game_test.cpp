@@ -11,9 +11,9 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/new_game.h"
+#include "core/startup.h"
 #include "core/turn_engine.h"
 #include "fx/debris.h"
-#include "core/startup.h"
 #include "turn_fixture.h"
 
 namespace tumbra::testing {
@@ -33,10 +33,10 @@ TEST_F(AIDelayTest, PausesByTheSpeedInWholeSeconds) {
     std::int64_t least, most;
   };
   const Case cases[] = {
-      {1, 0, 0, 0},           // Fastest: no pause at all
-      {2, 0, 1000, 1000},     // Fast: 1 second
-      {3, 250, 2750, 3000},   // Medium: 3, counted from the whole second
-      {4, 0, 5000, 5000},     // Slow: 5
+      {1, 0, 0, 0},          // Fastest: no pause at all
+      {2, 0, 1000, 1000},    // Fast: 1 second
+      {3, 250, 2750, 3000},  // Medium: 3, counted from the whole second
+      {4, 0, 5000, 5000},    // Slow: 5
       {4, 999, 4001, 5000},
   };
   for (const Case& c : cases) {
@@ -47,8 +47,10 @@ TEST_F(AIDelayTest, PausesByTheSpeedInWholeSeconds) {
     const std::int64_t paused = platform.clockMs - c.startMs;
     EXPECT_GE(paused, c.least) << c.speed;
     EXPECT_LE(paused, c.most + 20) << c.speed;
-    if (c.speed == 1) EXPECT_EQ(platform.doEventsCalls, 0);
-    else EXPECT_GT(platform.doEventsCalls, 0);
+    if (c.speed == 1)
+      EXPECT_EQ(platform.doEventsCalls, 0);
+    else
+      EXPECT_GT(platform.doEventsCalls, 0);
   }
 }
 
@@ -168,14 +170,16 @@ struct ComputerOnlyGame {
     }
     NewGameNewMap(game);
     ASSERT_EQ(s.AppState, kAppPlaying) << "seed " << seed;
-    for (int tick = 0; tick < 100000 && s.AppState == kAppPlaying && s.TurnCounter < roundCap; ++tick) {
+    for (int tick = 0; tick < 100000 && s.AppState == kAppPlaying && s.TurnCounter < roundCap;
+         ++tick) {
       GameTimerTick(game);
       CheckInvariants(seed);
       if (::testing::Test::HasFatalFailure()) return;
     }
     for (int slot = 1; slot <= kNumSlots; ++slot) {
       const Player& p = s.Players[slot];
-      if (s.AppState == kAppWindowHolds && p.PlayerKind > 0 && p.PlayerCountries >= 0) winner = slot;
+      if (s.AppState == kAppWindowHolds && p.PlayerKind > 0 && p.PlayerCountries >= 0)
+        winner = slot;
     }
     rounds = s.TurnCounter;
   }

@@ -67,9 +67,17 @@ TEST_F(AIHQ, ShownChoiceMarksWaitsAndPlaysTheFanfare) {
 
 TEST_F(AIHQ, NeverTakesAnOccupiedCountryWhileOneIsFree) {
   // Weights that push the free country below the mark of the occupied ones.
-  WriteBytes(folder.File("Custom1.AI"), "Sinker\r\nTieBreakChance = 0\r\nG = 0\r\nHQOwnTroops = -1e9\r\n");
+  WriteBytes(folder.File("Custom1.AI"),
+             "Sinker\r\nTieBreakChance = 0\r\nG = 0\r\nHQOwnTroops = -1e9\r\n");
   Personality(1, kFirstCustom);
-  Hold({{1, 2, 5, kHQ}, {2, 3, 5, kHQ}, {3, 2, 1}, {4, 3, 1}, {5, 2, 1}, {6, 0, 10}, {7, 3, 1}, {8, 2, 1}});
+  Hold({{1, 2, 5, kHQ},
+        {2, 3, 5, kHQ},
+        {3, 2, 1},
+        {4, 3, 1},
+        {5, 2, 1},
+        {6, 0, 10},
+        {7, 3, 1},
+        {8, 2, 1}});
   game.ai.BestCountry = 2;  // what an earlier decision left
   AIChooseHQ(game, false, 1, 1);
   EXPECT_EQ(map().Owner(6), 1);
@@ -78,7 +86,14 @@ TEST_F(AIHQ, NeverTakesAnOccupiedCountryWhileOneIsFree) {
 }
 
 TEST_F(AIHQ, NothingIsTakenWhenEveryCountryIsOccupied) {
-  Hold({{1, 2, 5, kHQ}, {2, 3, 5, kHQ}, {3, 2, 1}, {4, 3, 1}, {5, 2, 1}, {6, 2, 1}, {7, 3, 1}, {8, 2, 1}});
+  Hold({{1, 2, 5, kHQ},
+        {2, 3, 5, kHQ},
+        {3, 2, 1},
+        {4, 3, 1},
+        {5, 2, 1},
+        {6, 2, 1},
+        {7, 3, 1},
+        {8, 2, 1}});
   AIChooseHQ(game, true, 1, 1);
   EXPECT_EQ(player(1).PlayerCountries, 0);
   EXPECT_EQ(map().Owner(2), 3);

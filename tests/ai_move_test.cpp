@@ -1,9 +1,10 @@
 // The computer's troop move: the amount, the choice of destination and source, and the show.
+#include "ai/ai_move.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "ai/ai_move.h"
 #include "ai_fixture.h"
 #include "fx/debris.h"
 

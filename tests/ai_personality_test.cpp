@@ -56,18 +56,18 @@ TEST(ParsePersonalityValue, ReadsTheNumberAfterTheEqualsSign) {
   const ValueCase cases[] = {
       {"GrudgeWeight = 7.5 ' the grudge", 7.5},
       {"GrudgeWeight = 7.5'x", 7.5},
-      {"7.5", 0},                     // no "="
-      {"GrudgeWeight = lots", 0},     // not a number
+      {"7.5", 0},                  // no "="
+      {"GrudgeWeight = lots", 0},  // not a number
       {"GrudgeWeight =", 0},
-      {"a = ' 12", 0},                // only a comment
+      {"a = ' 12", 0},  // only a comment
       {"a=-1.5e2 troops", -150},
       {"a=+3", 3},
       {"a=.25", 0.25},
       {"a=4.", 4},
-      {"a=2e", 2},                    // an exponent without digits is not part of the number
+      {"a=2e", 2},  // an exponent without digits is not part of the number
       {"a=1E+2", 100},
-      {"a=1e999", 0},                 // too large for any number
-      {"a=1=2", 1},                   // the first "=" counts
+      {"a=1e999", 0},  // too large for any number
+      {"a=1=2", 1},    // the first "=" counts
       {"  a  =   -0.001   ", -0.001},
       {"a=- 5", 0},
   };

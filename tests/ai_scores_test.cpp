@@ -126,7 +126,7 @@ TEST_F(AIScores, CountryRelationOnTheLakeMap) {
   };
   const Case cases[] = {
       {1, 1, -1}, {1, 2, 1}, {2, 1, 1}, {1, 4, 1},  // land wins over the lake they share
-      {1, 5, 2},  {7, 2, 2}, {4, 5, 2},              // across the lake
+      {1, 5, 2},  {7, 2, 2}, {4, 5, 2},             // across the lake
       {3, 8, 0},  {1, 3, 0}, {3, 1, 0}, {1, 8, 0},  // 3 and 8 are not on it
       {2, 3, 1},  {5, 8, 1},
   };

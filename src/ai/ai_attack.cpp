@@ -93,8 +93,9 @@ void ScoreAction(Game& g, int player, std::int32_t x, int r, const RelatedCountr
     for (int j = 1; j <= kNumSlots; ++j) {
       if (j == player) continue;
       StrengthCalculation(g, j, x);
-      const double retake = static_cast<double>(s.Settings.BonusTroops) * s.Players[j].PlayerCountries +
-                            s.Strength.AttackStrength;
+      const double retake =
+          static_cast<double>(s.Settings.BonusTroops) * s.Players[j].PlayerCountries +
+          s.Strength.AttackStrength;
       if (held < retake) {
         SetScore(g, x, 1 + p[AnnexUnsafeTroops] * troops);
         break;
@@ -112,7 +113,8 @@ void ScoreAction(Game& g, int player, std::int32_t x, int r, const RelatedCountr
   if (m.TroopCount(x) == 0) SetScore(g, x, 1 + p[AttackEmpty]);
   AddScore(g, x, p[AttackBase] + p[AttackDefenceRatio] * D / (A + D));
   if (IsHQ(m, x)) AddScore(g, x, p[AttackHQ]);
-  if (owner >= 1 && owner <= kNumSlots) AddScore(g, x, p[GrudgeWeight] * s.PairFactor[player][owner]);
+  if (owner >= 1 && owner <= kNumSlots)
+    AddScore(g, x, p[GrudgeWeight] * s.PairFactor[player][owner]);
 }
 
 }  // namespace

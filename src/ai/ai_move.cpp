@@ -35,8 +35,10 @@ double Threat(Game& g, std::int32_t country) {
   for (int j = 1; j <= kNumSlots; ++j) {
     StrengthCalculation(g, j, country);
     const double a = g.state.Strength.AttackStrength, d = g.state.Strength.DefendStrength;
-    if (a + d == 0) zero = true;
-    else sum += a / (a + d);
+    if (a + d == 0)
+      zero = true;
+    else
+      sum += a / (a + d);
   }
   return zero ? 6.0 : sum;
 }
@@ -176,8 +178,9 @@ double MoveAmount(double td, double ts, std::int32_t sourceTroops, std::int32_t 
     const double share = amount * hqShare;
     if (std::isfinite(share)) amount = share;
   }
-  // A custom share above 1 or below 0 must not make or destroy troops.
-  return std::clamp(amount, 0.0, static_cast<double>(std::clamp(std::min(sourceTroops, 999 - destinationTroops), 0, 999)));
+  // A custom share above 1 or below 0 must neither make troops nor overfill the destination.
+  const std::int32_t most = std::clamp(std::min(sourceTroops, 999 - destinationTroops), 0, 999);
+  return std::clamp(amount, 0.0, static_cast<double>(most));
 }
 
 void AIMove(Game& g, int player, std::int16_t phase) {

@@ -29,8 +29,8 @@ void AIReinforce(Game& g, int player, std::int16_t phase) {
   const Map& m = *g.map;
   const int n = m.NumberOfCountries();
   const double h = HQDanger(g, player);
-  const double R = static_cast<double>(g.state.Settings.BonusTroops) *
-                   g.state.Players[player].PlayerCountries;
+  const double R =
+      static_cast<double>(g.state.Settings.BonusTroops) * g.state.Players[player].PlayerCountries;
   ClearScores(g);
 
   // Threats against each own country.

@@ -45,8 +45,8 @@ double LeadingNumber(std::string_view s) {
   }
   std::string number(s.substr(start, i - start));
   // from_chars reads neither a leading "+" nor an exponent sign "+"; drop the latter.
-  if (const auto e = number.find_first_of("eE"); e != std::string::npos && e + 1 < number.size() &&
-                                                  number[e + 1] == '+')
+  if (const auto e = number.find_first_of("eE");
+      e != std::string::npos && e + 1 < number.size() && number[e + 1] == '+')
     number.erase(e + 1, 1);
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -60,7 +60,8 @@ double ParsePersonalityValue(std::string_view text) {
   if (text.find('=') == std::string_view::npos) return 0.0;
   const std::string value = ValueOf(text);
   std::string_view rest = value;
-  if (const auto quote = rest.find('\''); quote != std::string_view::npos) rest = rest.substr(0, quote);
+  if (const auto quote = rest.find('\''); quote != std::string_view::npos)
+    rest = rest.substr(0, quote);
   return LeadingNumber(Trim(rest));
 }
 

@@ -45,7 +45,8 @@ RelatedCountries MakeRelatedCountries(Game& g) {
     one.clear();
     // land[x] holds the countries whose lists name x, water[x] those that share a body of water
     // with x without naming it: exactly CountryRelation(x, y) = 1 and 2.
-    for (std::int32_t i = t.landStart[x]; i < t.landStart[x + 1]; ++i) one.push_back({t.land[i], 1});
+    for (std::int32_t i = t.landStart[x]; i < t.landStart[x + 1]; ++i)
+      one.push_back({t.land[i], 1});
     for (std::int32_t i = t.waterStart[x]; i < t.waterStart[x + 1]; ++i)
       if (t.water[i] != x) one.push_back({t.water[i], 2});
     std::sort(one.begin(), one.end(),
