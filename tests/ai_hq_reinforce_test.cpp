@@ -188,5 +188,17 @@ TEST_F(AIReinforceTest, NothingHappensWhenTheGameIsLeftDuringTheWait) {
   EXPECT_TRUE(platform.soundsPlayed.empty());
 }
 
+TEST_F(AIReinforceTest, AGameLeftWhileTheMarkerFliesGetsNoTroops) {
+  Hold({{3, 1, 5}, {8, 1, 0}, {2, 2, 15}});
+  platform.onDoEvents = [&] {
+    if (AliveBalls() > 0) game.state.AppState = kAppRebuildTitle;
+    AnimateFrame(game);
+  };
+  PerformReinforcement(game, 3, 1);
+  EXPECT_EQ(Troops(3), 5);
+  EXPECT_EQ(player(1).PlayerTroops, 5);
+  EXPECT_TRUE(platform.soundsPlayed.empty());
+}
+
 }  // namespace
 }  // namespace tumbra::testing

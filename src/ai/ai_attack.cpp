@@ -155,12 +155,12 @@ void PerformAttackAction(Game& g, std::int32_t country, int player) {
   const Map& m = *g.map;
   if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
   if (GameAlreadyWon(g)) return;
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   const int colour = g.state.Players[player].PlayerColor;
   const int owner = m.Owner(country);
   if (owner == 0) {
     MarkCountry(g, country, 5, player);
-    WaitForExplosions(g);
+    if (!WaitStillPlaying(g)) return;
     TakeCountry(g, country, player);
     FlashShort(g, country);
     RedrawMap(g);
@@ -169,7 +169,7 @@ void PerformAttackAction(Game& g, std::int32_t country, int player) {
   }
   if (owner == player) {
     MarkCountry(g, country, 5, player);
-    WaitForExplosions(g);
+    if (!WaitStillPlaying(g)) return;
     BuildPort(g, country);
     FlashShort(g, country);
     RedrawMap(g);

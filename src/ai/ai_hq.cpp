@@ -103,7 +103,7 @@ void PerformHQChoice(Game& g, std::int32_t country, int player) {
   const Map& m = *g.map;
   if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
   MarkCountry(g, country, 5, player);
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   TakeAsHQ(g, country, player);
   RedrawMap(g);
   SoundFanfare(g, g.state.Players[player].PlayerColor);

@@ -238,7 +238,7 @@ void PerformTroopMove(Game& g, std::int32_t source, std::int32_t destination, do
   g.state.MovingCount = moved;
   UpdateMessages(g);
   g.platform.DoEvents();
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   const int colour = g.state.Players[player].PlayerColor;
   RemoveTroops(g, source, moved);
   FlashShort(g, source);
@@ -246,7 +246,7 @@ void PerformTroopMove(Game& g, std::int32_t source, std::int32_t destination, do
   MarkCountry(g, destination, 5, player);
   MarkCountry(g, source, 6, player);
   SoundTroopsUp(g, colour);
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   AddTroops(g, destination, moved);
   FlashShort(g, destination);
   RedrawMap(g);

@@ -115,9 +115,9 @@ void PerformReinforcement(Game& g, std::int32_t country, int player) {
   const Map& m = *g.map;
   if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
   if (GameAlreadyWon(g)) return;
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   MarkCountry(g, country, 5, player);
-  WaitForExplosions(g);
+  if (!WaitStillPlaying(g)) return;
   PlaceReinforcements(g, country, player);
   FlashShort(g, country);
   RedrawMap(g);

@@ -32,6 +32,11 @@ void WaitForExplosions(Game& g) {
   }
 }
 
+bool WaitStillPlaying(Game& g) {
+  WaitForExplosions(g);
+  return g.state.AppState == kAppPlaying;
+}
+
 void MarkCountry(Game& g, std::int32_t country, std::int16_t shape, int player) {
   const Map& m = *g.map;
   if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;

@@ -16,6 +16,9 @@ void AIDelay(Game& g);
 // Lets events run until the debris has settled, or the game is neither running nor held by a
 // window.
 void WaitForExplosions(Game& g);
+// WaitForExplosions, then true while the game still runs: a move being shown stops there when
+// the game was left meanwhile.
+bool WaitStillPlaying(Game& g);
 
 // One marker particle from the country's digit cell in the player's colour: shape 5 for a
 // placement, annex, port, HQ or a move's destination, 6 for a move's source.
