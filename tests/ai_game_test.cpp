@@ -96,7 +96,8 @@ TEST_F(AIGameLoop, EachStepOfATurnGoesToItsDecision) {
   EXPECT_EQ(s.Turn, 2);
   GameTimerTick(game);
   EXPECT_EQ(s.Players[2].PlayerCountries, 1);
-  while (s.Turn != 1) GameTimerTick(game);
+  for (int tick = 0; tick < 10 && s.Turn != 1; ++tick) GameTimerTick(game);
+  ASSERT_EQ(s.Turn, 1);
 
   // Reinforcements on the HQ, then the action.
   const std::int32_t before = s.Players[1].PlayerTroops;
@@ -104,14 +105,27 @@ TEST_F(AIGameLoop, EachStepOfATurnGoesToItsDecision) {
   EXPECT_EQ(s.Phase, 2);
   EXPECT_EQ(s.Players[1].PlayerTroops, before + s.Settings.BonusTroops);
   GameTimerTick(game);
-  // One country still: there is nothing to move, so the turn passed at once.
+  // After the action: the move, or with one country nothing to move and the next turn.
   if (s.Players[1].PlayerCountries == 1) {
     EXPECT_EQ(s.Turn, 2);
-    return;
+  } else {
+    EXPECT_EQ(s.Turn, 1);
+    EXPECT_EQ(s.Phase, 3);
   }
-  EXPECT_EQ(s.Phase, 3);
-  s.MovingCount = 5;
+}
+
+TEST_F(AIGameLoop, AMoveEndsTheTurnAndTheCountGoesBackToNought) {
+  GameState& s = game.state;
+  StartGame(game, ChooseHQAtStart);
+  // Player 1 holds 1 and the empty 2 beside it; player 2 only 9, out of reach of both.
+  Give(1, 1, 40);
+  Give(2, 1, 0);
+  GiveHQ(9, 2);
+  s.Turn = 1;
+  s.Phase = 3;
   GameTimerTick(game);
+  EXPECT_EQ(game.map->TroopCount(2), 40);
+  EXPECT_EQ(game.map->TroopCount(1), 0);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(s.Phase, 1);
   EXPECT_EQ(s.MovingCount, 0);
