@@ -1,6 +1,7 @@
 // The computer's HQ choice and its reinforcements.
 #include <gtest/gtest.h>
 
+#include "ai/ai_attack.h"
 #include "ai/ai_hq.h"
 #include "ai/ai_reinforce.h"
 #include "ai_fixture.h"
@@ -97,6 +98,22 @@ TEST_F(AIHQ, NothingIsTakenWhenEveryCountryIsOccupied) {
   AIChooseHQ(game, true, 1, 1);
   EXPECT_EQ(player(1).PlayerCountries, 0);
   EXPECT_EQ(map().Owner(2), 3);
+}
+
+TEST_F(AIHQ, ACellThatIsNoCountryInANeighbourListIsPassedOver) {
+  // A damaged map: the '-' cell between 1 and 2 stands in every neighbour list around it.
+  UseWorld({"111-222", "111a222", "333a444"});
+  bool damaged = false;
+  for (int k = 1; k <= Map::MaxNeighbors; ++k) damaged = damaged || map().Neighbors(1, k) < 0;
+  ASSERT_TRUE(damaged);
+  Hold({{1, 0, 5}, {2, 0, 6}, {3, 2, 7, kHQ}, {4, 0, 0}});
+  AIChooseHQ(game, true, 1, 1);
+  // 2 with the most troops and no occupied neighbour is the site.
+  EXPECT_EQ(map().Owner(2), 1);
+  EXPECT_EQ(CountryReach(game, 4, 1), 1);
+  EXPECT_EQ(CountryReach(game, 1, 1), 0);
+  AIAttack(game, 1, 2);
+  EXPECT_EQ(map().Owner(4), 1);  // annexed: nothing of player 2 can reach it
 }
 
 TEST_F(AIHQ, ReturnsWhenTheGameIsLeftWhileScoring) {

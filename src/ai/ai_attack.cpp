@@ -41,7 +41,7 @@ class Reach {
       const std::int32_t e = m_.Neighbors(x, k);
       if (e == 0) return 0;
       if (e <= Map::kLastLandValue) {
-        if (e <= m_.NumberOfCountries() && m_.Owner(e) == player_) return 1;
+        if (e >= 1 && e <= m_.NumberOfCountries() && m_.Owner(e) == player_) return 1;
         continue;
       }
       // x itself is not the player's, so a port of the player on w is another country.

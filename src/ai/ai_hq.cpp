@@ -30,7 +30,7 @@ void ScoreHQSite(Game& g, std::int32_t x) {
       AddScore(g, x, p[HQWater]);
       continue;
     }
-    if (n > m.NumberOfCountries()) continue;
+    if (n < 1 || n > m.NumberOfCountries()) continue;  // a damaged list
     if (m.Owner(n) != 0) {
       AddScore(g, x, occupied);
       continue;
@@ -41,7 +41,7 @@ void ScoreHQSite(Game& g, std::int32_t x) {
     for (int j = 1; j <= Map::MaxNeighbors; ++j) {
       const std::int32_t f = m.Neighbors(n, j);
       if (f == 0) break;
-      if (IsWater(f) || f > m.NumberOfCountries()) continue;
+      if (IsWater(f) || f < 1 || f > m.NumberOfCountries()) continue;
       if (CountryRelation(g, f, x) != 0) continue;
       if (m.Owner(f) != 0)
         AddScore(g, x, occupied / 2);
