@@ -248,7 +248,8 @@ TEST(ComputerOnlyGames, KeepTheRulesUntilAWinnerOrTheRoundCap) {
     won += table.winner != 0;
     if (table.winner == 0) EXPECT_GE(table.rounds, 60) << "seed " << seed << " stopped early";
   }
-  EXPECT_GT(won, 0);
+  // Computer players press on: most of these games end with a winner well before the cap.
+  EXPECT_GE(won, 10);
 }
 
 TEST(ComputerOnlyGames, ASeedReplaysTheSameGame) {
