@@ -120,11 +120,9 @@ TEST_F(StartGameTest, AutomaticHQsVisitActiveSlotsFromTheStartSlot) {
   game.state.Settings.InitTroopPl = 1;
   std::vector<int> order;
   std::string commentary;
-  platform.onDoEvents = [&] {
-    if (game.state.StartingGame) commentary = CommentaryText(game);
-  };
   const HQChooser chooser = [&](Game& g, int player) {
     EXPECT_EQ(g.state.AppState, kAppPlaying);
+    if (order.empty()) commentary = CommentaryText(g);
     order.push_back(player);
     GiveHQ(player, player);
   };
@@ -133,6 +131,8 @@ TEST_F(StartGameTest, AutomaticHQsVisitActiveSlotsFromTheStartSlot) {
   EXPECT_EQ(order, (std::vector<int>{4, 6, 1, 3}));
   EXPECT_EQ(commentary, "Selecting HQs...");
   EXPECT_TRUE(AllHQsChosen(game));
+  // Once every HQ is taken the first player is told what to do.
+  EXPECT_EQ(CommentaryText(game), " Player 4 is placing 3 troops...");
 
   // With 7 the start slot is a second, independent draw after the first player's.
   game.state.Settings.FirstTurn = 7;

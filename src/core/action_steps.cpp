@@ -30,7 +30,6 @@ void AdvancePhase(Game& g, std::int16_t& player, std::int16_t& phase) {
   NextPhase(g);
   player = GetTurn(g);
   phase = GetPhase(g);
-  // The status panels follow here (UpdateMessages and friends, with the status-panel work).
 }
 
 void AdvanceTurn(Game& g, std::int16_t& player, std::int16_t& phase) {
@@ -39,7 +38,6 @@ void AdvanceTurn(Game& g, std::int16_t& player, std::int16_t& phase) {
   NextTurn(g);
   player = GetTurn(g);
   phase = GetPhase(g);
-  // The status panels follow here (UpdateMessages and friends, with the status-panel work).
 }
 
 }  // namespace tumbra

@@ -3,6 +3,7 @@
 #include "core/combat.h"
 
 #include "core/game.h"
+#include "core/status_panels.h"
 #include "fx/debris.h"
 #include "fx/map_render_redraw.h"
 #include "fx/sound.h"
@@ -68,7 +69,8 @@ void FallOfHQ(Game& g, std::int32_t hq, int attacker, int defender) {
   for (int c = 1; c <= n; ++c)
     if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
   if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == 5) {
-    // BroadcastCountries, BroadcastStats and SetupIndicators go here.
+    // BroadcastCountries and BroadcastStats go here with the network play.
+    SetupIndicators(g);
     RedrawScreen(g);
   }
   SoundLargeBoom(g);
@@ -108,7 +110,8 @@ void ResolveAttack(Game& g, std::int32_t country, int attacker) {
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);
     if (g.state.NetRole == kNetHost && g.state.Settings.Ports == 4) {
-      // BroadcastPort, BroadcastStats and SetupIndicators go here.
+      // BroadcastPort and BroadcastStats go here with the network play.
+      SetupIndicators(g);
       RedrawMap(g);
     }
     SoundMediumBoom(g);

@@ -1,5 +1,6 @@
 #include "core/game.h"
-#include "core/status_lines.h"
+#include "core/messages.h"
+#include "core/status_panels.h"
 #include "core/turn_engine.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
@@ -59,7 +60,7 @@ void ResetForNewGame(Game& g) {
 
 void AutoSelectHQs(Game& g, const HQChooser& chooseHQ) {
   if (g.state.Settings.HQSelect != 2) return;
-  SetCommentary(g, "Selecting HQs...");
+  UpdateMessages(g);
   g.platform.DoEvents();
   // The start slot is drawn afresh, independently of the first player.
   const std::int16_t first = g.state.Settings.FirstTurn;
@@ -73,6 +74,7 @@ void AutoSelectHQs(Game& g, const HQChooser& chooseHQ) {
     if (g.state.Players[slot].PlayerKind > kKindInactive && chooseHQ) chooseHQ(g, slot);
   }
   RedrawMap(g);
+  SetupIndicators(g);
 }
 
 void StartGame(Game& g, const HQChooser& chooseHQ) {
@@ -84,12 +86,15 @@ void StartGame(Game& g, const HQChooser& chooseHQ) {
     CalculateTotals(g);
   else
     PlaceInitialTroops(g);
+  SetupIndicators(g);
+  for (PanelLabel& label : g.window.country.labels) label.visible = false;
   s.GamePlayedOnce = true;
   s.Flags.EventCheckedThisTurn = false;
   s.EventPending = false;
   s.AppState = kAppPlaying;
   RedrawMap(g);
   if (s.NetRole != kNetClient) AutoSelectHQs(g, chooseHQ);
+  UpdateMessages(g);
   g.platform.DoEvents();
   s.StartingGame = false;
 }

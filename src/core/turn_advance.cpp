@@ -1,7 +1,10 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/messages.h"
+#include "core/player_controls.h"
 #include "core/status_lines.h"
+#include "core/status_panels.h"
 #include "core/turn_engine.h"
 
 namespace tumbra {
@@ -34,6 +37,7 @@ void NextTurn(Game& g) {
   g.platform.DoEvents();
   SetOopsie(g, "");
   if (s.AppState != kAppPlaying) return;
+  SetupIndicators(g);
   int next = s.Turn + 1;
   if (next > kNumSlots) {
     next = 1;
@@ -52,6 +56,9 @@ void NextTurn(Game& g) {
   // The phase changes too: a Pass left over from the last player must not block this one's.
   f.PassPressed = false;
   UpdateSaveGame(g);
+  // The random-event check of the new player's turn joins here with the random events.
+  SetUpPlayerControls(g);
+  UpdateMessages(g);
   g.platform.DoEvents();
 }
 
@@ -60,6 +67,7 @@ void NextPhase(Game& g) {
   g.platform.DoEvents();
   SetOopsie(g, "");
   if (s.AppState != kAppPlaying) return;
+  SetupIndicators(g);
   s.Flags.PassPressed = false;
   switch (s.Phase) {
     case 1:
@@ -70,6 +78,7 @@ void NextPhase(Game& g) {
       // With one country or none there is nothing to move.
       if (!validTurn || s.Players[s.Turn].PlayerCountries <= 1) {
         NextTurn(g);
+        SetUpPlayerControls(g);
         return;
       }
       SetTroopBox(g, 0);
@@ -80,16 +89,22 @@ void NextPhase(Game& g) {
       const std::int32_t troops = MoveSourceTroops(g);
       SetTroopBox(g, troops > 0 ? troops : 1);
       s.Phase = 4;
+      SetUpPlayerControls(g);
+      UpdateMessages(g);
       return;
     }
     case 4:
       NextTurn(g);
+      SetUpPlayerControls(g);
       return;
     default:
       // Not a phase a game can be in; the turn is over.
       NextTurn(g);
+      SetUpPlayerControls(g);
       return;
   }
+  SetUpPlayerControls(g);
+  UpdateMessages(g);
   g.platform.DoEvents();
 }
 

@@ -114,6 +114,8 @@ struct MainWindowModel {
   // The labels inside PlyrFrame and CntryFrame.
   PlayerPanel players;
   CountryPanel country;
+  // Goes up each time the number box is to take the focus with its whole text selected.
+  std::uint64_t numberBoxFocus = 0;
   // Goes up at every change the window should pick up.
   std::uint64_t revision = 0;
 
