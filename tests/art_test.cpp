@@ -386,5 +386,27 @@ TEST(ArtIconTest, ThreeSectorsOnTheSea) {
   }
 }
 
+// The four move pictures fill a quarter, a half, three quarters and the whole disc, clockwise
+// from the top: the points in the middle of each quarter tell which are filled.
+TEST(ArtFractionTest, QuartersFillClockwiseFromTheTop) {
+  constexpr int kSize = 15;
+  const Surface empty = MakeFractionPicture(1, kSize);
+  const std::uint32_t filled = empty.Pixel(10, 4);  // upper right: the first quarter
+  const std::uint32_t open = empty.Pixel(4, 4);     // upper left: the last quarter
+  ASSERT_NE(filled, open);
+  // Upper right, lower right, lower left, upper left.
+  const int px[4] = {10, 10, 4, 4}, py[4] = {4, 10, 10, 4};
+  for (int q = 1; q <= 4; ++q) {
+    const Surface pic = MakeFractionPicture(q, kSize);
+    ASSERT_EQ(pic.Width(), kSize);
+    EXPECT_EQ(pic.Pixel(0, 0), PackRgb(kWindowBackground)) << "corner of " << q;
+    for (int k = 0; k < 4; ++k) {
+      const Rgb c = UnpackRgb(pic.Pixel(px[k], py[k]));
+      const bool dark = c.r < 128;
+      EXPECT_EQ(dark, k < q) << q << " quarters, point " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbra

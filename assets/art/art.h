@@ -15,5 +15,8 @@ Surface MakeBallSheet();
 Surface MakeWaveSheet();
 // A square program icon of the given size.
 Surface MakeProgramIcon(int size);
+// The troop-move fraction buttons' pictures: a disc with 1, 2 or 3 quarters filled, or all 4,
+// on the window's background.
+Surface MakeFractionPicture(int quarters, int size);
 
 }  // namespace tumbra

@@ -31,7 +31,36 @@ void Place(Game& g, ControlId id, int x, int y, int w, int h) {
 
 void Hide(Game& g, ControlId id) { g.window.Control(id).visible = false; }
 
+void PlaceLabel(PanelLabel& label, int x, int y, int w, int h) {
+  label.x = x;
+  label.y = y;
+  label.width = w;
+  label.height = h;
+}
+
 }  // namespace
+
+void LayOutPanels(MainWindowModel& m) {
+  // A name over its totals, one slot every kPlayerLabelSpacing pixels; the player-kind icons sit
+  // level with them just left of the panel.
+  for (int slot = 1; slot <= kPanelSlots; ++slot) {
+    const int top = 13 + (slot - 1) * kPlayerLabelSpacing;
+    PlaceLabel(m.players.Name(slot), 3, top, 74, 13);
+    PlaceLabel(m.players.Total(slot), 3, top + 13, 74, 11);
+  }
+  // The country's name, then the attack and the defence, each a caption with its total beside
+  // it over its land and water support.
+  CountryPanel& c = m.country;
+  PlaceLabel(c.Label(CountryLabel::CntryName), 3, 12, 74, 14);
+  PlaceLabel(c.Label(CountryLabel::AttackTxt), 3, 29, 38, 13);
+  PlaceLabel(c.Label(CountryLabel::AttackTot), 42, 29, 35, 13);
+  PlaceLabel(c.Label(CountryLabel::AttackLnd), 6, 43, 71, 12);
+  PlaceLabel(c.Label(CountryLabel::AttackWtr), 6, 55, 71, 12);
+  PlaceLabel(c.Label(CountryLabel::DefendTxt), 3, 71, 38, 13);
+  PlaceLabel(c.Label(CountryLabel::DefendTot), 42, 71, 35, 13);
+  PlaceLabel(c.Label(CountryLabel::DefendLnd), 6, 85, 71, 12);
+  PlaceLabel(c.Label(CountryLabel::DefendWtr), 6, 97, 71, 12);
+}
 
 void LayOutWindow(Game& g) {
   const ResolutionSize size = SizeForResolution(g.state.Settings.Resolution);
@@ -57,6 +86,7 @@ void LayOutWindow(Game& g) {
   Place(g, ControlId::PassTurnBut, col, 1, 80, 21);
   Place(g, ControlId::ResignBut, col, 0, 80, 21);
   Place(g, ControlId::PlyrFrame, col, 22, 80, 200);
+  LayOutPanels(m);
   Place(g, ControlId::CntryFrame, col, 225, 80, 120);
   Place(g, ControlId::TroopMoveLbl, col, H - 157, 56, 16);
   Place(g, ControlId::TroopMoveNum, col, H - 140, 50, 20);

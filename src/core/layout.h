@@ -4,6 +4,7 @@
 namespace tumbra {
 
 struct Game;
+struct MainWindowModel;
 
 struct ResolutionSize {
   int cellsX, cellsY;    // map cells
@@ -15,9 +16,11 @@ ResolutionSize SizeForResolution(int resolution);
 int MaxResolutionFor(int screenWidth);
 
 // The player panel's six name labels stand this far apart; the player-kind icons follow them.
-constexpr int kPlayerLabelSpacing = 24;
+constexpr int kPlayerLabelSpacing = 28;
 
 void LayOutWindow(Game& g);
+// The labels inside the player and country panels; the same at every resolution.
+void LayOutPanels(MainWindowModel& m);
 void CenterWindow(Game& g);
 
 }  // namespace tumbra

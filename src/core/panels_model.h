@@ -11,6 +11,8 @@
 namespace tumbra {
 
 struct PanelLabel {
+  // Place and size inside its frame, in pixels.
+  int x = 0, y = 0, width = 0, height = 0;
   std::string text;
   Rgb back = kWindowBackground;
   Rgb fore = kBlack;

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "core/game.h"
-#include "core/layout.h"
 #include "fx/map_render_icons.h"
 
 namespace tumbra {
@@ -29,7 +28,9 @@ QImage IconImage(const Surface& sheet, int column) {
 
 void ClientArea::paintEvent(QPaintEvent*) {
   const double panelTop = game_.window.Control(ControlId::PlyrFrame).y;
-  const auto icons = PlayerKindIcons(game_, kPlayerLabelSpacing, panelTop);
+  const PlayerPanel& names = game_.window.players;
+  const double spacing = names.Name(2).y - names.Name(1).y;
+  const auto icons = PlayerKindIcons(game_, spacing, panelTop);
   if (icons.empty()) return;
   QPainter p(this);
   for (const IconPlacement& icon : icons)

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +13,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
+#include "assets/art/art.h"
 #include "core/commands.h"
 #include "core/game.h"
+#include "core/map_clicks.h"
+#include "core/panel_clicks.h"
+#include "core/side_controls.h"
 #include "ui/client_area.h"
 #include "ui/map_view.h"
 #include "ui/text_codec.h"
@@ -21,6 +31,21 @@ namespace tumbra {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QIcon FractionIcon(int quarters) {
+  constexpr int kSize = 13;
+  const Surface pic = MakeFractionPicture(quarters, kSize);
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) image.setPixel(x, y, 0xFF000000u | pic.Pixel(x, y));
+  return QIcon(QPixmap::fromImage(image));
+}
+
+MouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::LeftButton) return MouseButton::Left;
+  if (b == Qt::RightButton) return MouseButton::Right;
+  return MouseButton::Other;
+}
 
 }  // namespace
 
@@ -74,12 +99,13 @@ void MainWindow::BuildControls() {
   set(ControlId::CntryFrame, new QGroupBox(client));
   set(ControlId::TroopMoveLbl, new QLabel(client));
   set(ControlId::TroopMoveNum, new QLineEdit(client));
+  int quarters = 1;
   for (ControlId id : {ControlId::TroopMoveQtr, ControlId::TroopMoveHlf, ControlId::TroopMove3Qt,
                        ControlId::TroopMoveAll}) {
     auto* b = new QToolButton(client);
-    QFont small = b->font();
-    small.setPixelSize(7);
-    b->setFont(small);
+    b->setIcon(FractionIcon(quarters++));
+    b->setIconSize(QSize(13, 13));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     set(id, b);
   }
   for (ControlId id : {ControlId::Commentary, ControlId::Oopsie}) {
@@ -88,6 +114,67 @@ void MainWindow::BuildControls() {
     label->setTextFormat(Qt::PlainText);
     set(id, label);
   }
+  panels_.Build(static_cast<QGroupBox*>(WidgetFor(ControlId::PlyrFrame)),
+                static_cast<QGroupBox*>(WidgetFor(ControlId::CntryFrame)));
+  panels_.WatchClicks(this);
+  WidgetFor(ControlId::MapArea)->installEventFilter(this);
+  client->installEventFilter(this);
+  ConnectSideControls();
+}
+
+template <typename F>
+void MainWindow::Act(F&& handler) {
+  handler();
+  Sync();
+}
+
+void MainWindow::ConnectSideControls() {
+  auto onClick = [this](ControlId id, auto handler) {
+    auto* button = static_cast<QAbstractButton*>(WidgetFor(id));
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { Act(handler); });
+  };
+  onClick(ControlId::PassTurnBut, [this] { PassTurn(game_); });
+  onClick(ControlId::CancelBut, [this] { CancelMove(game_); });
+  onClick(ControlId::TroopMoveUp, [this] { TroopMoveUp(game_); });
+  onClick(ControlId::TroopMoveDn, [this] { TroopMoveDown(game_); });
+  onClick(ControlId::TroopMoveQtr, [this] { TroopMoveFraction(game_, 1); });
+  onClick(ControlId::TroopMoveHlf, [this] { TroopMoveFraction(game_, 2); });
+  onClick(ControlId::TroopMove3Qt, [this] { TroopMoveFraction(game_, 3); });
+  onClick(ControlId::TroopMoveAll, [this] { TroopMoveFraction(game_, 4); });
+  auto* box = static_cast<QLineEdit*>(WidgetFor(ControlId::TroopMoveNum));
+  connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Act([this, text] { TroopMoveNumChanged(game_, FromQString(text)); });
+  });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (const int slot = panels_.SlotOfName(watched); slot != 0) {
+    if (mouse->button() == Qt::LeftButton) Act([this, slot] { ClickPlayerName(game_, slot); });
+    return true;
+  }
+  if (panels_.IsCountryName(watched)) {
+    if (mouse->button() == Qt::LeftButton) Act([this] { ClickCountryName(game_); });
+    return true;
+  }
+  QWidget* map = WidgetFor(ControlId::MapArea);
+  if (watched == map) {
+    // The map shows its picture scaled by a whole factor over the screen's; click positions
+    // go back to picture pixels, then to the client area the picture starts in.
+    const qreal ratio = map->devicePixelRatioF();
+    const int whole = std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
+    const QPointF p = mouse->position() * ratio / whole;
+    const ControlState& area = game_.window.Control(ControlId::MapArea);
+    Act([&] { MapMouseDown(game_, ButtonOf(mouse->button()), area.x + p.x(), area.y + p.y()); });
+    return true;
+  }
+  if (watched == centralWidget()) {
+    const QPointF p = mouse->position();
+    Act([&] { MapMouseDown(game_, ButtonOf(mouse->button()), p.x(), p.y()); });
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::Forward(MenuCommand command) {
@@ -133,6 +220,9 @@ void MainWindow::Sync() {
       pal.setColor(QPalette::Window, ToQColor(c.back));
       pal.setColor(QPalette::WindowText, ToQColor(c.fore));
       label->setPalette(pal);
+    } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+      // The fraction buttons show their pictures; the text is their tip.
+      tool->setToolTip(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -141,11 +231,21 @@ void MainWindow::Sync() {
       frame->setTitle(text);
     }
   }
+  panels_.Sync(m.players, m.country);
+  auto* box = static_cast<QLineEdit*>(WidgetFor(ControlId::TroopMoveNum));
+  if (m.numberBoxFocus != focusSeen_) {
+    focusSeen_ = m.numberBoxFocus;
+    if (box->isVisible()) {
+      box->setFocus(Qt::OtherFocusReason);
+      box->selectAll();
+    }
+  }
   QPalette pal = centralWidget()->palette();
   pal.setColor(QPalette::Window, ToQColor(kWindowBackground));
   centralWidget()->setPalette(pal);
   centralWidget()->setAutoFillBackground(true);
-  update();
+  // The player-kind icons are painted on the client area itself.
+  centralWidget()->update();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

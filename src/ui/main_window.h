@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/window_model.h"
+#include "ui/side_panels.h"
 
 class QAction;
 class QMenu;
@@ -27,20 +28,30 @@ class MainWindow : public QMainWindow {
     return actions_[static_cast<std::size_t>(command)];
   }
   QWidget* WidgetFor(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+  const SidePanels& Panels() const { return panels_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Presses on the map, the window around it and the panels' name labels.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
   void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
   void BuildControls();
   void Forward(MenuCommand command);
+  void ConnectSideControls();
+  // Runs an engine handler for a click, then shows what it changed.
+  template <typename F>
+  void Act(F&& handler);
 
   Game& game_;
   std::array<QAction*, kNumMenuCommands> actions_{};
   std::array<QWidget*, kNumControls> controls_{};
+  SidePanels panels_;
+  // The number box's last focus request already carried out.
+  std::uint64_t focusSeen_ = 0;
   bool closing_ = false;
 };
 

@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "assets/art/art.h"
+#include "assets/art/art_pixels.h"
+
+namespace tumbra {
+namespace {
+
+constexpr Rgb kFilled{40, 72, 176}, kEmpty{255, 255, 255}, kRim{24, 24, 40};
+
+// The colour at a point of the unit square: a disc whose first `quarters` quarters, clockwise
+// from the top, are filled, on the window's background.
+Rgb FractionColor(double u, double v, int quarters) {
+  const double cx = u - 0.5, cy = v - 0.5;
+  const double r = std::hypot(cx, cy);
+  constexpr double kDisc = 0.46, kRimWidth = 0.08;
+  if (r > kDisc) return kWindowBackground;
+  if (r > kDisc - kRimWidth) return kRim;
+  double a = std::atan2(cx, -cy);
+  if (a < 0) a += 2 * std::numbers::pi;
+  const bool filled = a < quarters * std::numbers::pi / 2;
+  // A slight light from the top left gives the disc some body.
+  const double light = 1.0 + 0.25 * std::max(0.0, -(cx + cy) / kDisc);
+  return art::Shade(filled ? kFilled : kEmpty, filled ? light : 1.0);
+}
+
+}  // namespace
+
+Surface MakeFractionPicture(int quarters, int size) {
+  quarters = std::clamp(quarters, 1, 4);
+  size = std::clamp(size, 1, 256);
+  Surface picture(size, size);
+  constexpr int kSamples = 4;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      double r = 0, g = 0, b = 0;
+      for (int j = 0; j < kSamples; ++j) {
+        for (int i = 0; i < kSamples; ++i) {
+          const Rgb c = FractionColor((x + (i + 0.5) / kSamples) / size,
+                                      (y + (j + 0.5) / kSamples) / size, quarters);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+        }
+      }
+      constexpr double n = kSamples * kSamples;
+      picture.SetPixel(x, y, PackRgb(Rgb{static_cast<std::uint8_t>(std::lround(r / n)),
+                                         static_cast<std::uint8_t>(std::lround(g / n)),
+                                         static_cast<std::uint8_t>(std::lround(b / n))}));
+    }
+  }
+  return picture;
+}
+
+}  // namespace tumbra

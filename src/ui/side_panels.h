@@ -1,0 +1,39 @@
+// The labels inside the player panel and the country panel: built once inside their frames and
+// brought in line with the engine's panel models.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "core/panels_model.h"
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace tumbra {
+
+class SidePanels {
+ public:
+  void Build(QGroupBox* players, QGroupBox* country);
+  void Sync(const PlayerPanel& players, const CountryPanel& country);
+
+  // The slot 1..6 whose name label is `w`, or 0.
+  int SlotOfName(const QObject* w) const;
+  bool IsCountryName(const QObject* w) const;
+  // Labels a click reaches the engine through; the window watches them for presses.
+  void WatchClicks(QObject* filter);
+
+  QLabel* Name(int slot) const { return names_.at(static_cast<std::size_t>(slot - 1)); }
+  QLabel* Total(int slot) const { return totals_.at(static_cast<std::size_t>(slot - 1)); }
+  QLabel* CountryLabelWidget(CountryLabel id) const {
+    return country_[static_cast<std::size_t>(id)];
+  }
+
+ private:
+  std::array<QLabel*, kPanelSlots> names_{};
+  std::array<QLabel*, kPanelSlots> totals_{};
+  std::array<QLabel*, kNumCountryLabels> country_{};
+};
+
+}  // namespace tumbra

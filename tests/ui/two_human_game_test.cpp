@@ -1,0 +1,190 @@
+// Two humans at this computer play a short game on a small world with the mouse alone: real
+// clicks on the map, the Pass button and the number box of the main window.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/strength.h"
+#include "core/startup.h"
+#include "core/turn_engine.h"
+#include "platform/qt_platform.h"
+#include "storage_test_support.h"
+#include "ui/app_wiring.h"
+#include "ui/main_window.h"
+
+namespace tumbra {
+namespace {
+
+constexpr const char* kSettings =
+    "InitTroopPl=1\r\nBonusTroops=3\r\nHQSelect=1\r\n1stTurn=1\r\nEvents=1\r\nSound=2\r\n"
+    "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
+    "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
+
+class TwoHumanGameTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  QtPlatform platform;
+  Game game{platform, 11};
+  MainWindow window{game};
+
+  void SetUp() override {
+    testing::WriteBytes(folder.File("Tumbra.ini"), kSettings);
+    WireApp(platform, game, window);
+    ASSERT_TRUE(Startup(game, folder.Root().string()));
+    window.Sync();
+    window.show();
+    GameTimerTick(game);  // the title screen
+    MakeWorld();
+    StartGame(game);
+    window.Sync();
+  }
+
+  // Nine countries in three rows of three over the whole map, numbered row by row, and a lake
+  // inside the middle one:
+  //   1 2 3
+  //   4 5 6
+  //   7 8 9
+  void MakeWorld() {
+    Map& m = *game.map;
+    const int w = m.Xsize(), h = m.Ysize();
+    ASSERT_TRUE(m.RedimensionStuff(9, 1002));
+    for (int y = 1; y <= h; ++y) {
+      for (int x = 1; x <= w; ++x) {
+        const int col = std::min(2, (x - 1) * 3 / w), row = std::min(2, (y - 1) * 3 / h);
+        m.SetCell(x, y, row * 3 + col + 1);
+      }
+    }
+    lake_ = {w / 2, h / 2};
+    for (int y = lake_.y() - 2; y <= lake_.y() + 2; ++y)
+      for (int x = lake_.x() - 2; x <= lake_.x() + 2; ++x) m.SetCell(x, y, 1001);
+    ASSERT_TRUE(m.AllocateWaterNames());
+    m.WaterName(1) = "Still Mere";
+    for (int c = 1; c <= 9; ++c) m.CountryName(c) = "Land " + std::to_string(c);
+    ASSERT_TRUE(m.BuildNeighbors());
+    m.PlaceDigits(game.rng);
+    m.BuildVariation(game.rng);
+    BuildStrengthTables(game);
+  }
+
+  // A cell of each country well inside it.
+  QPoint CellOf(int country) const {
+    const Map& m = *game.map;
+    const int col = (country - 1) % 3, row = (country - 1) / 3;
+    return {col * m.Xsize() / 3 + 3, row * m.Ysize() / 3 + 3};
+  }
+  // Real presses on the map widget, at the middle of a cell.
+  void ClickCell(QPoint cell, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* map = window.WidgetFor(ControlId::MapArea);
+    QTest::mouseClick(map, button, {}, QPoint((cell.x() - 1) * 8 + 4, (cell.y() - 1) * 8 + 4));
+  }
+  void Click(int country, Qt::MouseButton button = Qt::LeftButton) { ClickCell(CellOf(country), button); }
+  void Press(ControlId id) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(window.WidgetFor(id)), Qt::LeftButton);
+  }
+  QString Text(ControlId id) const {
+    return static_cast<QLabel*>(window.WidgetFor(id))->text();
+  }
+  QLineEdit* Box() const { return static_cast<QLineEdit*>(window.WidgetFor(ControlId::TroopMoveNum)); }
+  bool Visible(ControlId id) const { return window.WidgetFor(id)->isVisible(); }
+  std::int32_t Troops(int c) const { return game.map->TroopCount(c); }
+  int Owner(int c) const { return game.map->Owner(c); }
+
+  // The game loop passes the empty slots 3 to 6 on, one per tick.
+  void WaitForTurnOf(int slot) {
+    for (int i = 0; i < 200 && game.state.Turn != slot; ++i) QTest::qWait(10);
+    ASSERT_EQ(game.state.Turn, slot);
+  }
+
+  QPoint lake_;
+};
+
+TEST_F(TwoHumanGameTest, AGameWithTheMouseAlone) {
+  const GameState& s = game.state;
+  EXPECT_EQ(Text(ControlId::Commentary).toStdString(),
+            " Ana: Choose your first country.  This country will be your HQ for the rest of the game.");
+  EXPECT_EQ(window.Panels().Name(1)->text(), QStringLiteral("Ana"));
+  EXPECT_EQ(window.Panels().Name(2)->text(), QStringLiteral("Bo"));
+  EXPECT_FALSE(window.Panels().Name(3)->isVisible());
+  EXPECT_NE(window.Panels().Name(1)->frameStyle(), 0);
+
+  // The HQ choices, with a click on a taken country refused on the error line.
+  Click(1);
+  EXPECT_EQ(Owner(1), 1);
+  EXPECT_EQ(s.Turn, 2);
+  Click(1);
+  EXPECT_EQ(Text(ControlId::Oopsie), QStringLiteral("That country is already taken."));
+  EXPECT_EQ(s.Turn, 2);
+  Click(3);
+  EXPECT_EQ(Owner(3), 2);
+  WaitForTurnOf(1);
+  EXPECT_EQ(Text(ControlId::Oopsie), QString());
+  EXPECT_EQ(Text(ControlId::Commentary).toStdString(),
+            " Ana: Place 3 troops in one of your countries.");
+  EXPECT_EQ(window.Panels().Total(1)->text(), QStringLiteral("1 : 0"));
+
+  // A right click shows the inspected country's figures; on the lake only its name.
+  Click(2, Qt::RightButton);
+  auto* countryName = window.Panels().CountryLabelWidget(CountryLabel::CntryName);
+  EXPECT_EQ(countryName->text(), QStringLiteral("Land 2"));
+  EXPECT_EQ(window.Panels().CountryLabelWidget(CountryLabel::DefendLnd)->text(),
+            QStringLiteral("Unclaimed"));
+  ClickCell(lake_, Qt::RightButton);
+  EXPECT_EQ(countryName->text(), QStringLiteral("Still Mere"));
+  EXPECT_FALSE(window.Panels().CountryLabelWidget(CountryLabel::DefendLnd)->isVisible());
+
+  // Ana: a placement, an annexation, then a move of two troops typed into the number box.
+  Click(1);
+  EXPECT_EQ(Troops(1), 3);
+  EXPECT_EQ(s.Phase, 2);
+  EXPECT_TRUE(Visible(ControlId::PassTurnBut));
+  Click(2);
+  EXPECT_EQ(Owner(2), 1);
+  EXPECT_EQ(s.Phase, 3);
+  Click(1);
+  ASSERT_EQ(s.Phase, 4);
+  EXPECT_TRUE(Visible(ControlId::TroopMoveNum));
+  EXPECT_TRUE(Visible(ControlId::CancelBut));
+  EXPECT_EQ(Box()->text(), QStringLiteral("3"));
+  Press(ControlId::TroopMoveDn);
+  EXPECT_EQ(Box()->text(), QStringLiteral("2"));
+  Box()->selectAll();
+  QTest::keyClicks(Box(), "12a");
+  EXPECT_EQ(Box()->text(), QStringLiteral("1"));
+  Box()->selectAll();
+  QTest::keyClicks(Box(), "2");
+  Click(2);
+  EXPECT_EQ(Troops(1), 1);
+  EXPECT_EQ(Troops(2), 2);
+  WaitForTurnOf(2);
+  EXPECT_FALSE(Visible(ControlId::TroopMoveNum));
+
+  // Bo: a placement, then Pass; with one country there is no move, so the turn ends.
+  Click(3);
+  EXPECT_EQ(Troops(3), 3);
+  Press(ControlId::PassTurnBut);
+  WaitForTurnOf(1);
+  EXPECT_EQ(s.Phase, 1);
+
+  // Ana: six troops into 2, then the attack on Bo's HQ empties it and the game is hers.
+  Click(2);
+  EXPECT_EQ(Troops(2), 8);
+  StrengthCalculation(game, 1, 3);
+  ASSERT_GT(s.Strength.AttackStrength, s.Strength.DefendStrength + 2);
+  Click(3);
+  EXPECT_EQ(Owner(3), 1);
+  EXPECT_EQ(s.Players[2].PlayerCountries, -1);
+  EXPECT_FALSE(window.Panels().Total(2)->isVisible());
+  EXPECT_FALSE(window.Panels().Name(2)->isEnabled());
+  // The game loop finds the one player left once the debris has settled.
+  for (int i = 0; i < 400 && s.AppState == kAppPlaying; ++i) QTest::qWait(10);
+  EXPECT_EQ(Text(ControlId::Commentary), QStringLiteral("Ana has won the game!"));
+}
+
+}  // namespace
+}  // namespace tumbra
