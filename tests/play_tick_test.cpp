@@ -96,6 +96,10 @@ TEST_F(PlayTickTest, WonGameEndsOnceTheDebrisHasSettled) {
   ASSERT_FALSE(platform.windowsShown.empty());
   EXPECT_EQ(platform.windowsShown.back(), WindowId::GameOver);
   EXPECT_TRUE(platform.IsWindowOpen(WindowId::GameOver));
+  // The player panel shows the losers out, whatever refresh the last move still owed it.
+  EXPECT_FALSE(game.window.players.Total(2).visible);
+  EXPECT_FALSE(game.window.players.Name(4).enabled);
+  EXPECT_TRUE(game.window.players.Total(1).visible);
 }
 
 TEST_F(PlayTickTest, AbortWhileWaitingForDebrisEndsNothing) {

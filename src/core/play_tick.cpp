@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/status_lines.h"
+#include "core/status_panels.h"
 #include "core/turn_engine.h"
 #include "fx/debris.h"
 #include "fx/flashing.h"
@@ -39,6 +40,9 @@ bool WaitForDebris(Game& g) {
 }
 
 void EndWonGame(Game& g, int winner) {
+  // The last attack may have ended the game while its own refresh was still waiting for
+  // events: the panel shows the loser out before the game-over window opens.
+  SetupIndicators(g);
   StopAllFlashing(g);
   RedrawMap(g);
   if (!WaitForDebris(g)) return;
