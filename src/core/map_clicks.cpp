@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/relations.h"
 #include "core/game.h"
 #include "core/player_actions.h"
 #include "core/status_panels.h"
@@ -30,25 +31,6 @@ void Splash(Game& g, double x, double y, int count, int lift) {
   SoundSplash(g);
 }
 
-// 1 when b lists a as a land neighbour, 2 when both touch a common water body, 0 otherwise.
-// Lists hold countries before water, so a land border wins over shared water.
-int Relation(const Map& m, int a, int b) {
-  for (int k = 1; k <= Map::MaxNeighbors; ++k) {
-    const std::int32_t entry = m.Neighbors(b, k);
-    if (entry == 0) return 0;
-    if (entry <= Map::kLastLandValue) {
-      if (entry == a) return 1;
-      continue;
-    }
-    for (int j = 1; j <= Map::MaxNeighbors; ++j) {
-      const std::int32_t own = m.Neighbors(a, j);
-      if (own == 0) break;
-      if (own == entry) return 2;
-    }
-  }
-  return 0;
-}
-
 // A second right click on the same country: flash every country its troops could reach, and
 // stop its own flash so the neighbours stand out.
 void FlashReach(Game& g, std::int32_t v) {
@@ -56,7 +38,7 @@ void FlashReach(Game& g, std::int32_t v) {
   const bool port = (m.CountryType(v) & 1) != 0;
   for (int c = 1; c <= m.NumberOfCountries(); ++c) {
     if (c == v) continue;
-    const int rel = Relation(m, v, c);
+    const int rel = CountryRelation(g, v, c);
     if (rel == 1 || (rel == 2 && port)) FlashLong(g, c);
   }
   for (std::int32_t k = 1; k <= 4; ++k) {
