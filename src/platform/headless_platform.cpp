@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "core/game.h"
+#include "fx/debris.h"
+
 namespace tumbra {
 
 std::string HeadlessPlatform::ShortDateTime() {
@@ -17,6 +20,10 @@ MessageResult HeadlessPlatform::ShowMessage(const std::string& text, const std::
                                             MessageButtons buttons, MessageIcon) {
   messages_ << title << ": " << text << '\n';
   return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+}
+
+void HeadlessGamePlatform::DoEvents() {
+  if (game_ != nullptr && !DebrisSettled(*game_)) ResetBalls(*game_);
 }
 
 }  // namespace tumbra

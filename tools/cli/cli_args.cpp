@@ -46,4 +46,17 @@ std::optional<std::int64_t> IntOption(const ParsedArgs& parsed, const std::strin
   return value;
 }
 
+const std::vector<SettingOption>& TerraformOptions() {
+  static const std::vector<SettingOption> options = {
+      {"resolution", &GameSettings::Resolution, 1, 3},
+      {"country-size", &GameSettings::CountrySize, 30, 150},
+      {"proportions", &GameSettings::CountryProportions, 10, 70},
+      {"shapes", &GameSettings::CountryShapes, 20, 100},
+      {"lake", &GameSettings::MinLakeSize, 0, 20},
+      {"land", &GameSettings::LandPct, 10, 90},
+      {"islands", &GameSettings::Islands, 1, 3},
+  };
+  return options;
+}
+
 }  // namespace tumbra::cli

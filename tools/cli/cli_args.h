@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+
 namespace tumbra::cli {
 
 // The options given after the command, by name without the dashes. Fails with a message for an
@@ -21,5 +23,16 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args,
 // The option's whole-number value within low..high; `error` gets a message otherwise.
 std::optional<std::int64_t> IntOption(const ParsedArgs& parsed, const std::string& name,
                                       std::int64_t low, std::int64_t high, std::string& error);
+
+// A numbered game setting given as an option: its flag, where it goes, and the range the
+// game's dialogs allow.
+struct SettingOption {
+  const char* flag;
+  std::int16_t GameSettings::*field;
+  int low, high;
+};
+
+// The options of the terraform dialog that shape a new map.
+const std::vector<SettingOption>& TerraformOptions();
 
 }  // namespace tumbra::cli

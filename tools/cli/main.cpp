@@ -1,11 +1,27 @@
-// tumbra-cli: the game's engine without a window, for making maps and rendering them from the
-// command line.
+// tumbra-cli: the game's engine without a window, for making maps, rendering them and playing
+// computer-only games from the command line.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/cli/newmap_command.h"
+#include "tools/cli/play_command.h"
 #include "tools/cli/render_command.h"
+
+namespace {
+
+// The folder of this executable, where the game keeps its Custom personality files; the current
+// folder when it cannot be found.
+std::string ProgramFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+  if (ec || exe.parent_path().empty()) return ".";
+  return exe.parent_path().string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,7 +29,11 @@ int main(int argc, char** argv) {
     return tumbra::cli::RunNewMap({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "render")
     return tumbra::cli::RunRender({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "play")
+    return tumbra::cli::RunPlay({args.begin() + 1, args.end()}, ProgramFolder(argv[0]), std::cout,
+                                std::cerr);
   std::cerr << "usage: tumbra-cli newmap --seed N --out FILE.map [options]\n"
+               "       tumbra-cli play --seed N [--games K] [--players NAME,...] [options]\n"
                "       tumbra-cli render (--map FILE.map | --title 1|2|3) --out FILE.png\n";
   return 2;
 }

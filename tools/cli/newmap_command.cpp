@@ -17,23 +17,6 @@ constexpr const char* kUsage =
     "       [--proportions N] [--shapes N] [--lake N] [--land N] [--islands 1|2|3]\n"
     "       [--players P] [--stamp TEXT]\n";
 
-// A terraform option: its flag, where it goes, and the range the terraform dialog allows.
-struct TerraformOption {
-  const char* flag;
-  std::int16_t GameSettings::*field;
-  int low, high;
-};
-
-constexpr TerraformOption kTerraform[] = {
-    {"resolution", &GameSettings::Resolution, 1, 3},
-    {"country-size", &GameSettings::CountrySize, 30, 150},
-    {"proportions", &GameSettings::CountryProportions, 10, 70},
-    {"shapes", &GameSettings::CountryShapes, 20, 100},
-    {"lake", &GameSettings::MinLakeSize, 0, 20},
-    {"land", &GameSettings::LandPct, 10, 90},
-    {"islands", &GameSettings::Islands, 1, 3},
-};
-
 int BadOption(std::ostream& err, const std::string& message) {
   err << "tumbra-cli newmap: " << message << '\n' << kUsage;
   return 2;
@@ -43,7 +26,7 @@ int BadOption(std::ostream& err, const std::string& message) {
 
 int RunNewMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> known = {"seed", "out", "players", "stamp"};
-  for (const TerraformOption& o : kTerraform) known.push_back(o.flag);
+  for (const SettingOption& o : TerraformOptions()) known.push_back(o.flag);
   const ParsedArgs parsed = ParseArgs(args, known);
   if (!parsed.error.empty()) return BadOption(err, parsed.error);
 
@@ -63,7 +46,7 @@ int RunNewMap(const std::vector<std::string>& args, std::ostream& out, std::ostr
   SetMapAndGameDefaults(game.state.Settings);
   SetupNames(game.names);
   game.state.MaxResolution = 3;
-  for (const TerraformOption& o : kTerraform) {
+  for (const SettingOption& o : TerraformOptions()) {
     const auto v = IntOption(parsed, o.flag, o.low, o.high, error);
     if (!error.empty()) return BadOption(err, error);
     if (v) game.state.Settings.*o.field = static_cast<std::int16_t>(*v);

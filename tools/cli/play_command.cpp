@@ -1,0 +1,443 @@
+#include "tools/cli/play_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "ai/ai_hq.h"
+#include "ai/personality.h"
+#include "assets/art/art.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/layout.h"
+#include "core/map_making.h"
+#include "core/menus.h"
+#include "core/settings_collect.h"
+#include "core/startup.h"
+#include "core/turn_engine.h"
+#include "fx/debris.h"
+#include "fx/map_render_redraw.h"
+#include "fx/ocean.h"
+#include "fx/png_file.h"
+#include "fx/waves.h"
+#include "map/names.h"
+#include "platform/headless_platform.h"
+#include "stats/hi_scores.h"
+#include "stats/statistics.h"
+#include "storage/map_file.h"
+#include "storage/settings_file.h"
+#include "tools/cli/cli_args.h"
+
+namespace tumbra::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tumbra-cli play --seed N [--games K] [--max-rounds R]\n"
+    "       [--players NAME,NAME,...]   2 to 6 of Stonewall, Bully, Moose, Ahab, Paranoid, Clyde,\n"
+    "                                   Custom 1 .. Custom 6 (also written Custom1)\n"
+    "       [--map FILE.map | --resolution 1|2|3 --country-size N --proportions N --shapes N\n"
+    "        --lake N --land N --islands 1|2|3]\n"
+    "       [--placement 1..5] [--counts 1..3] [--bonus 0..5] [--ships 1..4] [--ports 1..4]\n"
+    "       [--conquer 1..5] [--events 1..3] [--first 1..7] [--hq-select 1|2]\n"
+    "       [--snapshots DIR [--snapshot-every R]]\n";
+
+// The options of the game settings dialog.
+const std::vector<SettingOption>& GameOptions() {
+  static const std::vector<SettingOption> options = {
+      {"placement", &GameSettings::InitTroopPl, 1, 5},
+      {"counts", &GameSettings::InitTroopCt, 1, 3},
+      {"bonus", &GameSettings::BonusTroops, 0, 5},
+      {"ships", &GameSettings::Ships, 1, 4},
+      {"ports", &GameSettings::Ports, 1, 4},
+      {"conquer", &GameSettings::Conquer, 1, 5},
+      {"events", &GameSettings::Events, 1, 3},
+      {"first", &GameSettings::FirstTurn, 1, 7},
+      {"hq-select", &GameSettings::HQSelect, 1, 2},
+  };
+  return options;
+}
+
+int BadOption(std::ostream& err, const std::string& message) {
+  err << "tumbra-cli play: " << message << '\n' << kUsage;
+  return 2;
+}
+
+// A name as typed compared with the game's: without blanks and regardless of case, so
+// "Custom1" and "custom 1" both name "Custom 1".
+std::string Folded(const std::string& name) {
+  std::string folded;
+  for (const char c : name)
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+bool ParsePlayers(const std::string& text, std::vector<int>& personalities, std::string& error) {
+  personalities.clear();
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos
+                                                                           : comma - start);
+    int found = 0;
+    const auto& names = PersonalityNames();
+    for (int i = kStonewall; i <= kLastCustom; ++i)
+      if (!name.empty() && Folded(names[i]) == Folded(name)) found = i;
+    if (found == 0) {
+      error = "--players: '" + name + "' is no personality";
+      return false;
+    }
+    personalities.push_back(found);
+    if (personalities.size() > kNumSlots) break;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (personalities.size() < 2 || personalities.size() > kNumSlots) {
+    error = "--players needs 2 to 6 names";
+    return false;
+  }
+  return true;
+}
+
+std::int16_t SettingValue(const PlayOptions& o, std::int16_t GameSettings::*field,
+                          std::int16_t fallback) {
+  for (const auto& [f, v] : o.settings)
+    if (f == field) fallback = v;
+  return fallback;
+}
+
+// A game must have troops somewhere: no initial placement and no reinforcements is refused, as
+// the game settings dialog refuses it.
+bool HasTroops(const GameSettings& s) { return !(s.InitTroopPl == 1 && s.BonusTroops == 0); }
+
+int SoleSurvivor(const GameState& s) {
+  int alive = 0, last = 0;
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    const Player& p = s.Players[slot];
+    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
+      ++alive;
+      last = slot;
+    }
+  }
+  return alive == 1 ? last : 0;
+}
+
+std::string SnapshotPath(const PlayOptions& o, int k, std::int32_t round) {
+  char name[64];
+  std::snprintf(name, sizeof name, "game%03d-round%04d.png", k, static_cast<int>(round));
+  return (std::filesystem::path(o.snapshotsDir) / name).string();
+}
+
+// The still map as it stands, drawn afresh from the game and written as a picture.
+bool WriteSnapshot(Game& g, const PlayOptions& o, int k, std::string& error) {
+  DrawBkg(g);
+  RedrawMap(g);
+  const std::string path = SnapshotPath(o, k, g.state.TurnCounter);
+  if (WritePng(path, g.gfx.MapBuffer)) return true;
+  error = "could not write " + path;
+  return false;
+}
+
+}  // namespace
+
+bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std::string& error) {
+  std::vector<std::string> known = {"seed",  "games",     "max-rounds",     "map",
+                                    "players", "snapshots", "snapshot-every"};
+  for (const SettingOption& s : TerraformOptions()) known.push_back(s.flag);
+  for (const SettingOption& s : GameOptions()) known.push_back(s.flag);
+  const ParsedArgs parsed = ParseArgs(args, known);
+  if (!parsed.error.empty()) {
+    error = parsed.error;
+    return false;
+  }
+  const auto seed = IntOption(parsed, "seed", 0, INT64_MAX, error);
+  if (!error.empty()) return false;
+  if (!seed) {
+    error = "--seed is required";
+    return false;
+  }
+  o.seed = static_cast<std::uint64_t>(*seed);
+  const auto games = IntOption(parsed, "games", 1, 1000000, error);
+  if (!error.empty()) return false;
+  if (games) o.games = static_cast<int>(*games);
+  const auto rounds = IntOption(parsed, "max-rounds", 1, 30000, error);
+  if (!error.empty()) return false;
+  if (rounds) o.maxRounds = static_cast<std::int32_t>(*rounds);
+
+  bool terraform = false;
+  o.settings.clear();
+  for (const auto* table : {&TerraformOptions(), &GameOptions()}) {
+    for (const SettingOption& s : *table) {
+      const auto v = IntOption(parsed, s.flag, s.low, s.high, error);
+      if (!error.empty()) return false;
+      if (!v) continue;
+      o.settings.emplace_back(s.field, static_cast<std::int16_t>(*v));
+      if (table == &TerraformOptions()) terraform = true;
+    }
+  }
+  if (const auto it = parsed.values.find("map"); it != parsed.values.end()) {
+    if (it->second.empty() || IsSettingsFilePath(it->second)) {
+      error = "--map needs the name of a map file";
+      return false;
+    }
+    if (terraform) {
+      error = "--map and the terraform options do not go together";
+      return false;
+    }
+    o.mapPath = it->second;
+  } else {
+    GameSettings defaults;
+    SetMapAndGameDefaults(defaults);
+    defaults.InitTroopPl = SettingValue(o, &GameSettings::InitTroopPl, defaults.InitTroopPl);
+    defaults.BonusTroops = SettingValue(o, &GameSettings::BonusTroops, defaults.BonusTroops);
+    if (!HasTroops(defaults)) {
+      error = "--placement 1 and --bonus 0 together leave the game without troops";
+      return false;
+    }
+  }
+  if (const auto it = parsed.values.find("players"); it != parsed.values.end())
+    if (!ParsePlayers(it->second, o.personalities, error)) return false;
+  if (const auto it = parsed.values.find("snapshots"); it != parsed.values.end()) {
+    if (it->second.empty()) {
+      error = "--snapshots needs a folder";
+      return false;
+    }
+    o.snapshotsDir = it->second;
+  }
+  const auto every = IntOption(parsed, "snapshot-every", 1, 30000, error);
+  if (!error.empty()) return false;
+  if (every) {
+    if (o.snapshotsDir.empty()) {
+      error = "--snapshot-every goes with --snapshots";
+      return false;
+    }
+    o.snapshotEvery = static_cast<std::int32_t>(*every);
+  }
+  return true;
+}
+
+std::string CheckInvariants(const Game& g) {
+  const GameState& s = g.state;
+  const Map& m = *g.map;
+  std::array<std::int64_t, kNumSlots + 1> countries{}, troops{}, hqs{};
+  for (int c = 1; c <= m.NumberOfCountries(); ++c) {
+    const std::int32_t t = m.TroopCount(c);
+    if (t < 0 || t > 999)
+      return "country " + std::to_string(c) + " holds " + std::to_string(t) + " troops";
+    const int owner = m.Owner(c);
+    if (owner < 0 || owner > kNumSlots)
+      return "country " + std::to_string(c) + " has owner " + std::to_string(owner);
+    const bool hq = (m.CountryType(c) & 2) != 0;
+    if (hq && owner == 0) return "country " + std::to_string(c) + " is an HQ nobody holds";
+    if (owner == 0) continue;
+    const Player& p = s.Players[owner];
+    // The countries of a player who is out count for nobody.
+    if (p.PlayerKind == kKindInactive || p.PlayerCountries < 0) {
+      if (hq)
+        return "player " + std::to_string(owner) + " is out but keeps the HQ in country " +
+               std::to_string(c);
+      continue;
+    }
+    ++countries[owner];
+    troops[owner] += t;
+    hqs[owner] += hq;
+  }
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    const Player& p = s.Players[slot];
+    if (p.PlayerKind == kKindInactive || p.PlayerCountries < 0) continue;
+    const std::string who = "player " + std::to_string(slot);
+    if (p.PlayerCountries != countries[slot])
+      return who + " counts " + std::to_string(p.PlayerCountries) + " countries, the map " +
+             std::to_string(countries[slot]);
+    if (p.PlayerTroops != troops[slot])
+      return who + " counts " + std::to_string(p.PlayerTroops) + " troops, the map " +
+             std::to_string(troops[slot]);
+    const std::int64_t wanted = countries[slot] > 0 ? 1 : 0;
+    if (hqs[slot] != wanted)
+      return who + " holds " + std::to_string(countries[slot]) + " countries and " +
+             std::to_string(hqs[slot]) + " HQs";
+  }
+  return {};
+}
+
+GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& mapLoaded) {
+  GameOutcome outcome;
+  mapLoaded = true;
+  HeadlessGamePlatform platform(messages);
+  Game g(platform, o.seed + static_cast<std::uint64_t>(k) - 1);
+  platform.Attach(&g);
+  GameState& s = g.state;
+
+  // The start values of a fresh program, without its settings file.
+  SetPaths(g, o.programFolder.empty() ? "." : o.programFolder);
+  s.MaxResolution = 3;
+  ResetBalls(g);
+  ResetWaves(g);
+  SetOceanShades(g.gfx);
+  SetPlayerDefaults(s);
+  SetupNames(g.names);
+  InitPersonalities(s);
+  SetMapAndGameDefaults(s.Settings);
+  InitWindowModel(g);
+  if (!o.mapPath.empty() && !ReadINI(g, o.mapPath)) {
+    mapLoaded = false;
+    return outcome;
+  }
+  for (const auto& [field, value] : o.settings) s.Settings.*field = value;
+  if (!HasTroops(s.Settings)) {
+    outcome.fault = "the map's options leave the game without troops";
+    return outcome;
+  }
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    Player& p = s.Players[slot];
+    const bool plays = slot <= static_cast<int>(o.personalities.size());
+    p.PlayerKind = plays ? kKindComputer : kKindInactive;
+    if (plays) p.PlayerPersonality = static_cast<std::int16_t>(o.personalities[slot - 1]);
+  }
+  // No pauses between the computer decisions; nothing is heard, animated or flashed (there is no
+  // flash timer to end a flash, and a snapshot shows the countries in their owners' colours).
+  s.Settings.AISpeed = 1;
+  s.Settings.Sound = 2;
+  s.Settings.Explosions = 0;
+  s.Settings.Waves = 0;
+  s.Settings.Flashing = 0;
+
+  // Drawn in the order of "New Game, New Map": the hi-score list, then the map, then the game.
+  LayOutWindow(g);
+  CollectMenuSettings(g, true);
+  const bool newMap = o.mapPath.empty();
+  const MapArguments mapArgs = newMap ? CollectMapSettings(g) : MapArguments{};
+  ClearHiScores(g.hiScores, g.rng);
+  ResetAllStats(g.stats);
+  if (newMap) {
+    MakeNewMap(g, mapArgs);
+  } else {
+    // The map file's hi-score list replaces the cleared one, as when the game loads it.
+    LayOutWindow(g);
+    if (!ReadMapData(g, o.mapPath)) {
+      mapLoaded = false;
+      return outcome;
+    }
+    g.map->FinishUpLoad(g.rng, s.LastMapStamp);
+  }
+  const bool snapshots = !o.snapshotsDir.empty();
+  if (snapshots) {
+    // Only a run that keeps pictures pays for drawing them; without pictures sized, every
+    // drawing step clips to nothing.
+    g.gfx.LandMap = MakeLandMapSheet();
+    SizePictures(g);
+    CreateOcean(g);
+  }
+  StartGame(g, ChooseHQAtStart);
+
+  outcome.fault = CheckInvariants(g);
+  if (!outcome.fault.empty()) return outcome;
+  if (snapshots && !WriteSnapshot(g, o, k, outcome.fileError)) return outcome;
+
+  // Each seat takes at most four ticks a turn (the pass of a full map, the three phases).
+  const std::int64_t tickCap = (static_cast<std::int64_t>(o.maxRounds) + 2) * kNumSlots * 8;
+  std::int32_t lastRound = s.TurnCounter;
+  for (std::int64_t tick = 0; s.AppState == kAppPlaying && s.TurnCounter < o.maxRounds; ++tick) {
+    if (tick >= tickCap) {
+      outcome.fault = "the game stopped moving in round " + std::to_string(s.TurnCounter);
+      break;
+    }
+    GameTimerTick(g);
+    outcome.fault = CheckInvariants(g);
+    if (!outcome.fault.empty()) break;
+    if (snapshots && s.TurnCounter != lastRound && s.TurnCounter % o.snapshotEvery == 0 &&
+        !WriteSnapshot(g, o, k, outcome.fileError))
+      return outcome;
+    lastRound = s.TurnCounter;
+  }
+  outcome.rounds = s.TurnCounter;
+  if (!outcome.fault.empty()) return outcome;
+  if (s.AppState == kAppWindowHolds) {
+    outcome.winner = SoleSurvivor(s);
+    if (outcome.winner == 0) outcome.fault = "the game ended without a winner";
+  } else if (s.AppState != kAppPlaying) {
+    outcome.fault = "the game left play (state " + std::to_string(s.AppState) + ")";
+  }
+  if (outcome.fault.empty() && snapshots && outcome.rounds % o.snapshotEvery != 0)
+    WriteSnapshot(g, o, k, outcome.fileError);
+  return outcome;
+}
+
+int RunPlay(const std::vector<std::string>& args, const std::string& programFolder,
+            std::ostream& out, std::ostream& err) {
+  PlayOptions o;
+  std::string error;
+  if (!ParsePlayOptions(args, o, error)) return BadOption(err, error);
+  o.programFolder = programFolder;
+  if (!o.snapshotsDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.snapshotsDir, ec);
+    if (ec || !std::filesystem::is_directory(o.snapshotsDir, ec)) {
+      err << "tumbra-cli play: could not make the folder " << o.snapshotsDir << '\n';
+      return 1;
+    }
+  }
+
+  struct Tally {
+    int games = 0, wins = 0, draws = 0;
+    std::int64_t rounds = 0;
+  };
+  std::map<int, Tally> tally;
+  const auto& names = PersonalityNames();
+  for (int k = 1; k <= o.games; ++k) {
+    const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k) - 1;
+    bool mapLoaded = true;
+    const GameOutcome r = PlayGame(o, k, err, mapLoaded);
+    if (!mapLoaded) {
+      err << "tumbra-cli play: could not read the map " << o.mapPath << '\n';
+      return 1;
+    }
+    if (!r.fileError.empty()) {
+      err << "tumbra-cli play: " << r.fileError << '\n';
+      return 1;
+    }
+    if (!r.fault.empty()) {
+      out.flush();
+      err << "tumbra-cli play: game " << k << " seed " << seed << " round " << r.rounds << ": "
+          << r.fault << '\n';
+      return 3;
+    }
+    if (r.winner != 0)
+      out << "game " << k << " seed " << seed << " winner " << r.winner << ' '
+          << names[o.personalities[r.winner - 1]] << " rounds " << r.rounds << '\n';
+    else
+      out << "game " << k << " seed " << seed << " draw rounds " << r.rounds << '\n';
+    // A personality in two seats plays the game once.
+    std::vector<int> seen;
+    for (const int p : o.personalities) {
+      if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+      seen.push_back(p);
+      Tally& t = tally[p];
+      ++t.games;
+      t.rounds += r.rounds;
+      if (r.winner == 0) ++t.draws;
+    }
+    if (r.winner != 0) ++tally[o.personalities[r.winner - 1]].wins;
+  }
+
+  out << std::left << std::setw(12) << "personality" << std::right << std::setw(7) << "games"
+      << std::setw(7) << "wins" << std::setw(7) << "draws" << std::setw(12) << "avg rounds"
+      << '\n';
+  for (const auto& [p, t] : tally) {
+    std::ostringstream avg;
+    avg << std::fixed << std::setprecision(1)
+        << static_cast<double>(t.rounds) / static_cast<double>(t.games);
+    out << std::left << std::setw(12) << names[p] << std::right << std::setw(7) << t.games
+        << std::setw(7) << t.wins << std::setw(7) << t.draws << std::setw(12) << avg.str()
+        << '\n';
+  }
+  return 0;
+}
+
+}  // namespace tumbra::cli

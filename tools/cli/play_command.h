@@ -1,0 +1,68 @@
+// "tumbra-cli play": whole games between computer players, as fast as the machine runs them,
+// each checked move by move against the rules' bookkeeping.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace tumbra {
+struct Game;
+}
+
+namespace tumbra::cli {
+
+// Everything a run of games is played with, checked.
+struct PlayOptions {
+  std::uint64_t seed = 0;  // game k uses seed + k - 1
+  int games = 1;
+  std::int32_t maxRounds = 500;
+  // A map file to play on; empty: each game makes a new map from the terraform options.
+  std::string mapPath;
+  // Settings given on the command line, applied over the defaults (or over a map file's options).
+  std::vector<std::pair<std::int16_t GameSettings::*, std::int16_t>> settings;
+  // The personality 1..12 of slots 1, 2, ...; the other slots do not play.
+  std::vector<int> personalities = {1, 2, 3, 4, 5, 6};
+  // A folder for pictures of the map while a game runs; empty: none.
+  std::string snapshotsDir;
+  std::int32_t snapshotEvery = 10;
+  // Where the Custom personality files are read from.
+  std::string programFolder;
+};
+
+// How one game ended: the slot that won (0 for a draw) after `rounds` rounds. A game that broke
+// a rule of the bookkeeping or stopped moving ends at once with `fault` saying what happened;
+// `fileError` says a snapshot could not be written.
+struct GameOutcome {
+  int winner = 0;
+  std::int32_t rounds = 0;
+  std::string fault;
+  std::string fileError;
+};
+
+// Reads the arguments after "play". Returns false with `error` set for a bad option.
+bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options,
+                      std::string& error);
+
+// Plays game k (1-based) of the run to its end: a winner, the round limit, or a fault. Messages of
+// the engine (a damaged map file) go to `messages`; `mapLoaded` is false when the map file could
+// not be read.
+GameOutcome PlayGame(const PlayOptions& options, int k, std::ostream& messages, bool& mapLoaded);
+
+// The bookkeeping every position must keep: 0..999 troops and a valid owner in every country,
+// each player's country and troop totals equal to the map (the countries of a player who is out
+// count for nobody), one HQ for each player who holds a country and none for anyone else. Returns
+// what is broken, or an empty text.
+std::string CheckInvariants(const Game& g);
+
+// Runs the command with the arguments after "play". Returns the exit code: 0 done, 1 the map
+// could not be read or a snapshot not written, 2 a bad option (with a message on `err`), 3 a game
+// broke a rule or stopped moving (with a message on `err`).
+int RunPlay(const std::vector<std::string>& args, const std::string& programFolder,
+            std::ostream& out, std::ostream& err);
+
+}  // namespace tumbra::cli
