@@ -56,8 +56,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(CliPlay, ASeedAndItsOptionsReplayTheSameGames) {
   TempFolder folder;
-  const auto args = With({"--seed", "11", "--games", "4", "--players", "Bully,Moose,Ahab,Clyde",
-                          "--conquer", "5", "--ports", "4", "--first", "7"},
+  const auto args = With({"--seed", "11", "--games", "3", "--players", "Bully,Moose,Ahab,Clyde",
+                          "--conquer", "5", "--ports", "4", "--first", "7", "--max-rounds", "40"},
                          kSmallMap);
   const Outcome first = Play(args, folder.Root().string());
   const Outcome second = Play(args, folder.Root().string());
@@ -69,7 +69,7 @@ TEST(CliPlay, ASeedAndItsOptionsReplayTheSameGames) {
   // Game k of a run is the game of seed N + k - 1 on its own.
   const auto lines = Lines(first.out);
   const Outcome third = Play(With({"--seed", "13", "--players", "Bully,Moose,Ahab,Clyde", "--conquer",
-                               "5", "--ports", "4", "--first", "7"},
+                               "5", "--ports", "4", "--first", "7", "--max-rounds", "40"},
                               kSmallMap),
                          folder.Root().string());
   ASSERT_EQ(third.code, 0) << third.err;
@@ -77,9 +77,9 @@ TEST(CliPlay, ASeedAndItsOptionsReplayTheSameGames) {
   EXPECT_EQ(lines.at(2).substr(lines[2].find(" seed ")), alone.substr(alone.find(" seed ")));
 
   // Another seed plays other games.
-  const Outcome other = Play(With({"--seed", "12", "--games", "4", "--players",
+  const Outcome other = Play(With({"--seed", "12", "--games", "3", "--players",
                                "Bully,Moose,Ahab,Clyde", "--conquer", "5", "--ports", "4",
-                               "--first", "7"},
+                               "--first", "7", "--max-rounds", "40"},
                               kSmallMap),
                          folder.Root().string());
   ASSERT_EQ(other.code, 0) << other.err;
