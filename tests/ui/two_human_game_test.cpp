@@ -1,22 +1,12 @@
 // Two humans at this computer play a short game on a small world with the mouse alone: real
 // clicks on the map, the Pass button and the number box of the main window.
-#include <gtest/gtest.h>
-
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
+#include <algorithm>
 #include <string>
 
-#include "core/game.h"
-#include "core/game_loop.h"
 #include "core/strength.h"
-#include "core/startup.h"
 #include "core/turn_engine.h"
-#include "platform/qt_platform.h"
-#include "storage_test_support.h"
-#include "ui/app_wiring.h"
-#include "ui/main_window.h"
+#include "window_fixture.h"
 
 namespace tumbra {
 namespace {
@@ -26,20 +16,10 @@ constexpr const char* kSettings =
     "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
     "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
 
-class TwoHumanGameTest : public ::testing::Test {
+class TwoHumanGameTest : public testing::WindowFixture {
  protected:
-  testing::TempFolder folder;
-  QtPlatform platform;
-  Game game{platform, 11};
-  MainWindow window{game};
-
   void SetUp() override {
-    testing::WriteBytes(folder.File("Tumbra.ini"), kSettings);
-    WireApp(platform, game, window);
-    ASSERT_TRUE(Startup(game, folder.Root().string()));
-    window.Sync();
-    window.show();
-    GameTimerTick(game);  // the title screen
+    StartWith(kSettings);
     MakeWorld();
     StartGame(game);
     window.Sync();
@@ -78,28 +58,13 @@ class TwoHumanGameTest : public ::testing::Test {
     const int col = (country - 1) % 3, row = (country - 1) / 3;
     return {col * m.Xsize() / 3 + 3, row * m.Ysize() / 3 + 3};
   }
-  // Real presses on the map widget, at the middle of a cell.
   void ClickCell(QPoint cell, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* map = window.WidgetFor(ControlId::MapArea);
-    QTest::mouseClick(map, button, {}, QPoint((cell.x() - 1) * 8 + 4, (cell.y() - 1) * 8 + 4));
+    WindowFixture::ClickCell(cell.x(), cell.y(), button);
   }
   void Click(int country, Qt::MouseButton button = Qt::LeftButton) { ClickCell(CellOf(country), button); }
-  void Press(ControlId id) {
-    QTest::mouseClick(static_cast<QAbstractButton*>(window.WidgetFor(id)), Qt::LeftButton);
-  }
-  QString Text(ControlId id) const {
-    return static_cast<QLabel*>(window.WidgetFor(id))->text();
-  }
   QLineEdit* Box() const { return static_cast<QLineEdit*>(window.WidgetFor(ControlId::TroopMoveNum)); }
-  bool Visible(ControlId id) const { return window.WidgetFor(id)->isVisible(); }
   std::int32_t Troops(int c) const { return game.map->TroopCount(c); }
   int Owner(int c) const { return game.map->Owner(c); }
-
-  // The game loop passes the empty slots 3 to 6 on, one per tick.
-  void WaitForTurnOf(int slot) {
-    for (int i = 0; i < 200 && game.state.Turn != slot; ++i) QTest::qWait(10);
-    ASSERT_EQ(game.state.Turn, slot);
-  }
 
   QPoint lake_;
 };
@@ -123,6 +88,7 @@ TEST_F(TwoHumanGameTest, AGameWithTheMouseAlone) {
   Click(3);
   EXPECT_EQ(Owner(3), 2);
   WaitForTurnOf(1);
+  ASSERT_EQ(s.Turn, 1);
   EXPECT_EQ(Text(ControlId::Oopsie), QString());
   EXPECT_EQ(Text(ControlId::Commentary).toStdString(),
             " Ana: Place 3 troops in one of your countries.");
@@ -162,6 +128,7 @@ TEST_F(TwoHumanGameTest, AGameWithTheMouseAlone) {
   EXPECT_EQ(Troops(1), 1);
   EXPECT_EQ(Troops(2), 2);
   WaitForTurnOf(2);
+  ASSERT_EQ(s.Turn, 2);
   EXPECT_FALSE(Visible(ControlId::TroopMoveNum));
 
   // Bo: a placement, then Pass; with one country there is no move, so the turn ends.
@@ -169,6 +136,7 @@ TEST_F(TwoHumanGameTest, AGameWithTheMouseAlone) {
   EXPECT_EQ(Troops(3), 3);
   Press(ControlId::PassTurnBut);
   WaitForTurnOf(1);
+  ASSERT_EQ(s.Turn, 1);
   EXPECT_EQ(s.Phase, 1);
 
   // Ana: six troops into 2, then the attack on Bo's HQ empties it and the game is hers.
