@@ -3,15 +3,7 @@
 // agree with the map.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/action_reach.h"
-#include "core/strength.h"
-#include "core/turn_engine.h"
-#include "window_fixture.h"
+#include "plain_player.h"
 
 namespace tumbra {
 namespace {
@@ -22,100 +14,7 @@ constexpr const char* kSettings =
     "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
     "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
 
-class GeneratedMapGameTest : public testing::WindowFixture {
- protected:
-  const Map& map() const { return *game.map; }
-  int N() const { return map().NumberOfCountries(); }
-
-  void ClickCountry(int c) {
-    for (int y = 1; y <= map().Ysize(); ++y)
-      for (int x = 1; x <= map().Xsize(); ++x)
-        if (map().Cell(x, y) == c) return ClickCell(x, y);
-    FAIL() << "no cell of country " << c;
-  }
-
-  // True when a land neighbour of c belongs to another player.
-  bool AtTheFront(int c, int player) const {
-    for (int k = 1; k <= Map::MaxNeighbors; ++k) {
-      const std::int32_t n = map().Neighbors(c, k);
-      if (n < 1 || n > Map::kLastLandValue) break;
-      if (map().Owner(n) != 0 && map().Owner(n) != player) return true;
-    }
-    return false;
-  }
-
-  // The fullest of `player`'s countries that can still grow, at the front when it has one.
-  int Fullest(int player, bool front) const {
-    int best = 0;
-    for (int c = 1; c <= N(); ++c)
-      if (map().Owner(c) == player && map().TroopCount(c) < 999 &&
-          (!front || AtTheFront(c, player)) &&
-          (best == 0 || map().TroopCount(c) > map().TroopCount(best)))
-        best = c;
-    return best;
-  }
-
-  // A move of everything from the fullest country behind the front into a neighbour at it.
-  std::pair<int, int> MoveToTheFront(int player) const {
-    for (int source = 1; source <= N(); ++source) {
-      if (map().Owner(source) != player || map().TroopCount(source) < 2 || AtTheFront(source, player))
-        continue;
-      for (int k = 1; k <= Map::MaxNeighbors; ++k) {
-        const std::int32_t n = map().Neighbors(source, k);
-        if (n < 1 || n > Map::kLastLandValue) break;
-        if (map().Owner(n) == player && AtTheFront(n, player) && map().TroopCount(n) < 999)
-          return {source, n};
-      }
-    }
-    return {0, 0};
-  }
-
-  // An enemy country the player can beat (an HQ first), else a neutral one within reach.
-  int Target(int player) {
-    int beatable = 0, annexable = 0;
-    for (int c = 1; c <= N(); ++c) {
-      const int owner = map().Owner(c);
-      if (owner == player) continue;
-      if (owner == 0) {
-        if (annexable == 0 && CanAnnex(map(), c, player)) annexable = c;
-        continue;
-      }
-      StrengthCalculation(game, player, c);
-      const StrengthResults& r = game.state.Strength;
-      if (r.AttackStrength > 0 && r.AttackStrength > r.DefendStrength &&
-          (beatable == 0 || (map().CountryType(c) & 2)))
-        beatable = c;
-    }
-    return beatable != 0 ? beatable : annexable;
-  }
-
-  // What the window shows must be what the map holds.
-  void ExpectScreenMatchesMap() {
-    std::vector<int> countries(7, 0), troops(7, 0);
-    for (int c = 1; c <= N(); ++c) {
-      const int o = map().Owner(c);
-      if (o >= 1 && o <= 6 && game.state.Players[o].PlayerCountries >= 0) {
-        ++countries[o];
-        troops[o] += map().TroopCount(c);
-      }
-    }
-    for (int p = 1; p <= 2; ++p) {
-      if (game.state.Players[p].PlayerCountries < 0) {
-        EXPECT_FALSE(window.Panels().Name(p)->isEnabled());
-        continue;
-      }
-      const QString shown = QString::number(countries[p]) + " : " + QString::number(troops[p]);
-      EXPECT_EQ(window.Panels().Total(p)->text(), shown) << "player " << p;
-    }
-    const int t = game.state.Turn;
-    if ((t == 1 || t == 2) && game.state.Players[t].PlayerCountries >= 0 &&
-        game.state.AppState == kAppPlaying) {
-      const QString name = QString::fromStdString(game.state.Players[t].PlayerName);
-      EXPECT_TRUE(Text(ControlId::Commentary).startsWith(" " + name + ":"))
-          << Text(ControlId::Commentary).toStdString();
-    }
-  }
-};
+using GeneratedMapGameTest = testing::PlainPlayerFixture;
 
 TEST_F(GeneratedMapGameTest, PlaysToItsWinnerWithTheMouseAlone) {
   StartWith(kSettings);
@@ -126,42 +25,17 @@ TEST_F(GeneratedMapGameTest, PlaysToItsWinnerWithTheMouseAlone) {
 
   int clicks = 0;
   while (s.AppState == kAppPlaying && s.TurnCounter < 200 && clicks < 3000) {
-    // The game loop passes the empty slots on to the next human, one per tick.
-    for (int i = 0; i < 300 && s.Turn != 1 && s.Turn != 2 && s.AppState == kAppPlaying; ++i)
-      QTest::qWait(10);
+    // The game loop passes empty slots and players who are out on to the next human, one
+    // per tick, and ends the game once one is left.
+    auto humanToMove = [&s] {
+      return (s.Turn == 1 || s.Turn == 2) && s.Players[s.Turn].PlayerCountries >= 0;
+    };
+    for (int i = 0; i < 300 && !humanToMove() && s.AppState == kAppPlaying; ++i) QTest::qWait(10);
     if (s.AppState != kAppPlaying) break;
-    ASSERT_TRUE(s.Turn == 1 || s.Turn == 2) << "the turn stays with slot " << s.Turn;
+    ASSERT_TRUE(humanToMove()) << "the turn stays with slot " << s.Turn;
     const int p = s.Turn;
     ++clicks;
-    if (s.Players[p].PlayerCountries == 0) {
-      // The first country: the strongest one left.
-      int best = 0;
-      for (int c = 1; c <= N(); ++c)
-        if (map().Owner(c) == 0 && (best == 0 || map().TroopCount(c) > map().TroopCount(best)))
-          best = c;
-      ClickCountry(best);
-    } else if (s.Phase == 1) {
-      const int front = Fullest(p, true);
-      ClickCountry(front != 0 ? front : Fullest(p, false));
-    } else if (s.Phase == 2) {
-      const int target = Target(p);
-      if (target != 0)
-        ClickCountry(target);
-      else
-        Press(ControlId::PassTurnBut);
-    } else if (s.Phase == 3) {
-      const auto [source, destination] = MoveToTheFront(p);
-      if (source == 0) {
-        Press(ControlId::PassTurnBut);
-      } else {
-        ClickCountry(source);
-        // Everything goes; the box offers all of the source's troops already.
-        Press(ControlId::TroopMoveAll);
-        ClickCountry(destination);
-      }
-    } else {
-      Press(ControlId::PassTurnBut);
-    }
+    PlayOneStep();
     ExpectScreenMatchesMap();
     if (::testing::Test::HasFailure()) return;
     // A human's click is refused only for a reason shown on the error line; none of these
