@@ -397,9 +397,7 @@ cli::PlayOptions VariedGame(std::uint64_t seed, const std::string& programFolder
 }
 
 // A hundred seeded six-computer games end without a broken rule of the bookkeeping, at a winner
-// or at the round limit. They run in five blocks of twenty; the sanitizer build of every change
-// plays the first block (about a minute there), and the other four run with
-// --gtest_also_run_disabled_tests.
+// or at the round limit. They run in five blocks of twenty, so the blocks run side by side.
 constexpr int kGamesPerBlock = 20;
 class SeededGames : public ::testing::TestWithParam<int> {};
 
@@ -423,8 +421,7 @@ TEST_P(SeededGames, KeepTheBookkeepingToTheEnd) {
   // Computer players press on: most games end with a winner.
   EXPECT_GE(won, kGamesPerBlock / 2);
 }
-INSTANTIATE_TEST_SUITE_P(FirstTwenty, SeededGames, ::testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(DISABLED_OtherEighty, SeededGames, ::testing::Range(1, 100 / kGamesPerBlock));
+INSTANTIATE_TEST_SUITE_P(Hundred, SeededGames, ::testing::Range(0, 100 / kGamesPerBlock));
 
 }  // namespace
 }  // namespace tumbra

@@ -217,6 +217,8 @@ std::int32_t ShownColor(const Game& g, int country) {
 }
 
 void DisplayMap(const Game& g, const Surface& source, Surface& dest) {
+  // A game without a screen has no map picture: nothing to paint.
+  if (dest.Width() == 0 || dest.Height() == 0) return;
   MapPainter painter(g, source, dest);
   painter.Cells();
   const std::int16_t app = g.state.AppState;

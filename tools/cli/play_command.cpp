@@ -328,11 +328,14 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   }
   const bool snapshots = !o.snapshotsDir.empty();
   if (snapshots) {
-    // Only a run that keeps pictures pays for drawing them; without pictures sized, every
-    // drawing step clips to nothing.
     g.gfx.LandMap = MakeLandMapSheet();
     SizePictures(g);
     CreateOcean(g);
+  } else {
+    // Only a run that keeps pictures pays for drawing them: with no picture to draw into,
+    // every redraw of the map returns at once.
+    g.gfx.MapBuffer = Surface();
+    g.gfx.PicBuffer = Surface();
   }
   StartGame(g, ChooseHQAtStart);
 
