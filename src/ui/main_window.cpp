@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
@@ -39,6 +40,21 @@ QIcon FractionIcon(int quarters) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) image.setPixel(x, y, 0xFF000000u | pic.Pixel(x, y));
   return QIcon(QPixmap::fromImage(image));
+}
+
+// The long instructions of the commentary line fit the narrow map of 640 x 480 in a smaller
+// type rather than being cut off.
+void FitText(QLabel* label, int width) {
+  constexpr int kNormal = 11, kSmallest = 8;
+  QFont f = label->font();
+  int size = kNormal;
+  for (; size > kSmallest; --size) {
+    f.setPixelSize(size);
+    if (QFontMetrics(f).horizontalAdvance(label->text()) <= width - 2) break;
+  }
+  if (label->font().pixelSize() == size) return;
+  f.setPixelSize(size);
+  label->setFont(f);
 }
 
 MouseButton ButtonOf(Qt::MouseButton b) {
@@ -216,6 +232,7 @@ void MainWindow::Sync() {
     const QString text = ToQString(c.text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->text() != text) label->setText(text);
+      FitText(label, c.width);
       QPalette pal = label->palette();
       pal.setColor(QPalette::Window, ToQColor(c.back));
       pal.setColor(QPalette::WindowText, ToQColor(c.fore));
