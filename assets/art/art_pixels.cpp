@@ -47,4 +47,27 @@ void PutPicture(Surface& sheet, int colorX, int colorY, int maskX, int maskY,
   }
 }
 
+Surface SampleSquare(int size, const std::function<Rgb(double u, double v)>& colorAt) {
+  Surface picture(size, size);
+  constexpr int kSamples = 4;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      double r = 0, g = 0, b = 0;
+      for (int j = 0; j < kSamples; ++j) {
+        for (int i = 0; i < kSamples; ++i) {
+          const Rgb c = colorAt((x + (i + 0.5) / kSamples) / size, (y + (j + 0.5) / kSamples) / size);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+        }
+      }
+      constexpr double n = kSamples * kSamples;
+      picture.SetPixel(x, y, PackRgb(Rgb{static_cast<std::uint8_t>(std::lround(r / n)),
+                                         static_cast<std::uint8_t>(std::lround(g / n)),
+                                         static_cast<std::uint8_t>(std::lround(b / n))}));
+    }
+  }
+  return picture;
+}
+
 }  // namespace tumbra::art

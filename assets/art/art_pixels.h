@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -41,5 +42,9 @@ struct Ink {
 // treated as clear, so a typo shows as a hole rather than garbage.
 void PutPicture(Surface& sheet, int colorX, int colorY, int maskX, int maskY,
                 std::initializer_list<std::string_view> rows, std::span<const Ink> inks);
+
+// A size x size picture of a drawing given as the colour at each point of the unit square,
+// four by four samples a pixel so that curved edges come out smooth at any size.
+Surface SampleSquare(int size, const std::function<Rgb(double u, double v)>& colorAt);
 
 }  // namespace tumbra::art

@@ -31,27 +31,8 @@ Rgb FractionColor(double u, double v, int quarters) {
 Surface MakeFractionPicture(int quarters, int size) {
   quarters = std::clamp(quarters, 1, 4);
   size = std::clamp(size, 1, 256);
-  Surface picture(size, size);
-  constexpr int kSamples = 4;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      double r = 0, g = 0, b = 0;
-      for (int j = 0; j < kSamples; ++j) {
-        for (int i = 0; i < kSamples; ++i) {
-          const Rgb c = FractionColor((x + (i + 0.5) / kSamples) / size,
-                                      (y + (j + 0.5) / kSamples) / size, quarters);
-          r += c.r;
-          g += c.g;
-          b += c.b;
-        }
-      }
-      constexpr double n = kSamples * kSamples;
-      picture.SetPixel(x, y, PackRgb(Rgb{static_cast<std::uint8_t>(std::lround(r / n)),
-                                         static_cast<std::uint8_t>(std::lround(g / n)),
-                                         static_cast<std::uint8_t>(std::lround(b / n))}));
-    }
-  }
-  return picture;
+  return art::SampleSquare(size,
+                           [quarters](double u, double v) { return FractionColor(u, v, quarters); });
 }
 
 }  // namespace tumbra

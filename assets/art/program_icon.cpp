@@ -38,28 +38,7 @@ Rgb IconColor(double u, double v) {
 
 Surface MakeProgramIcon(int size) {
   size = std::clamp(size, 1, 1024);
-  Surface icon(size, size);
-  // Four by four samples a pixel, so the disc's edge is smooth at any size.
-  constexpr int kSamples = 4;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      double r = 0, g = 0, b = 0;
-      for (int j = 0; j < kSamples; ++j) {
-        for (int i = 0; i < kSamples; ++i) {
-          const Rgb c = IconColor((x + (i + 0.5) / kSamples) / size,
-                                  (y + (j + 0.5) / kSamples) / size);
-          r += c.r;
-          g += c.g;
-          b += c.b;
-        }
-      }
-      constexpr double n = kSamples * kSamples;
-      icon.SetPixel(x, y, PackRgb(Rgb{static_cast<std::uint8_t>(std::lround(r / n)),
-                                      static_cast<std::uint8_t>(std::lround(g / n)),
-                                      static_cast<std::uint8_t>(std::lround(b / n))}));
-    }
-  }
-  return icon;
+  return art::SampleSquare(size, IconColor);
 }
 
 }  // namespace tumbra
