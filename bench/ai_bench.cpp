@@ -11,12 +11,9 @@
 #include "ai/ai_reinforce.h"
 #include "ai/personality.h"
 #include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
 #include "core/turn_engine.h"
 #include "fx/debris.h"
-#include "map/names.h"
+#include "largest_map.h"
 #include "platform/scripted_platform.h"
 
 namespace tumbra {
@@ -29,23 +26,15 @@ struct MidGame {
   GameState savedState;
 
   MidGame() {
-    SetupNames(game.names);
+    bench::MakeLargestMap(game);
     GameSettings& s = game.state.Settings;
-    s.Resolution = 3;
-    s.CountrySize = 30;
-    s.LandPct = 90;
     s.AISpeed = 1;
     s.Sound = 2;
-    SetPlayerDefaults(game.state);
     for (int p = 1; p <= kNumSlots; ++p) {
-      game.state.Players[p].PlayerKind = kKindComputer;
       game.state.Players[p].PlayerPersonality = static_cast<std::int16_t>(p);
       game.state.Players[p].PlayerCountries = 0;
       for (int v = 1; v <= kNumSlots; ++v) game.state.PairFactor[p][v] = 1;
     }
-    LayOutWindow(game);
-    CollectMenuSettings(game, true);
-    MakeNewMap(game, CollectMapSettings(game));
     // A seventh of the countries still neutral, the rest shared among the six; each player's
     // first country its HQ; a quarter of the coastal ones with ports.
     Map& map = *game.map;

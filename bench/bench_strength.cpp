@@ -6,12 +6,8 @@
 #include <chrono>
 
 #include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
 #include "core/strength.h"
-#include "map/create_map.h"
-#include "map/names.h"
+#include "largest_map.h"
 #include "platform/scripted_platform.h"
 #include "tests/strength_plain.h"
 
@@ -25,16 +21,7 @@ struct Position {
   Game game{platform, 1};
 
   Position() {
-    SetupNames(game.names);
-    GameSettings& s = game.state.Settings;
-    s.Resolution = 3;
-    s.CountrySize = 30;
-    s.LandPct = 90;
-    SetPlayerDefaults(game.state);
-    for (int p = 1; p <= kNumSlots; ++p) game.state.Players[p].PlayerKind = kKindComputer;
-    LayOutWindow(game);
-    CollectMenuSettings(game, true);
-    MakeNewMap(game, CollectMapSettings(game));
+    bench::MakeLargestMap(game);
     Map& map = *game.map;
     Random pick(7);
     for (int c = 1; c <= map.NumberOfCountries(); ++c) {
