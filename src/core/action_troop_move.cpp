@@ -7,6 +7,7 @@
 #include "core/combat.h"
 #include "core/game.h"
 #include "core/player_actions.h"
+#include "core/side_controls.h"
 #include "fx/sound.h"
 #include "storage/text_fields.h"
 
@@ -18,11 +19,6 @@ namespace {
 std::int32_t BoxNumber(const Game& g) {
   const auto n = ReadNumber32(g.window.Control(ControlId::TroopMoveNum).text);
   return n && *n > 0 ? *n : 0;
-}
-
-void SetBox(Game& g, std::int32_t n) {
-  g.window.Control(ControlId::TroopMoveNum).text = std::to_string(n);
-  g.window.Touch();
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void MoveTroopsTo(Game& g, std::int32_t country, std::int16_t& player, std::int1
   if (!CanMoveTo(*g.map, source, country)) return Refuse(g, "Your troops cannot reach that country.");
   // Only what fits under 999 moves; the rest stays at the source.
   const std::int32_t moved = std::min(wanted, 999 - there);
-  SetBox(g, moved);
+  SetTroopMoveNum(g, moved);
   f.MoveDone = true;
   // AnnounceAction(player, phase, PackTroopMove(moved, source, country), 0) goes here with the
   // network play.

@@ -16,17 +16,6 @@ namespace {
 
 ControlState& Box(Game& g) { return g.window.Control(ControlId::TroopMoveNum); }
 
-void SetBox(Game& g, std::int64_t n) {
-  Box(g).text = std::to_string(n);
-  g.window.Touch();
-}
-
-std::int32_t SourceTroops(const Game& g) {
-  const std::int32_t c = g.state.MoveSource;
-  if (c < 1 || c > g.map->NumberOfCountries()) return 0;
-  return g.map->TroopCount(c);
-}
-
 // The box's number; text that is not a plain number reads as 0.
 std::int64_t BoxNumber(Game& g) {
   const auto n = ReadNumber32(Box(g).text);
@@ -34,6 +23,17 @@ std::int64_t BoxNumber(Game& g) {
 }
 
 }  // namespace
+
+void SetTroopMoveNum(Game& g, std::int64_t n) {
+  Box(g).text = std::to_string(n);
+  g.window.Touch();
+}
+
+std::int32_t MoveSourceTroops(const Game& g) {
+  const std::int32_t c = g.state.MoveSource;
+  if (c < 1 || c > g.map->NumberOfCountries()) return 0;
+  return g.map->TroopCount(c);
+}
 
 void PassTurn(Game& g) {
   GameState& s = g.state;
@@ -59,23 +59,23 @@ void CancelMove(Game& g) {
 
 void TroopMoveUp(Game& g) {
   const std::int64_t n = BoxNumber(g);
-  if (n < SourceTroops(g)) SetBox(g, n + 1);
+  if (n < MoveSourceTroops(g)) SetTroopMoveNum(g, n + 1);
 }
 
 void TroopMoveDown(Game& g) {
   const std::int64_t n = BoxNumber(g);
-  if (n > 1) SetBox(g, n - 1);
+  if (n > 1) SetTroopMoveNum(g, n - 1);
 }
 
 void TroopMoveFraction(Game& g, int quarters) {
-  const std::int32_t troops = SourceTroops(g);
+  const std::int32_t troops = MoveSourceTroops(g);
   if (quarters >= 4) {
-    SetBox(g, troops);
+    SetTroopMoveNum(g, troops);
     return;
   }
   const double share = quarters <= 1 ? 0.25 : quarters == 2 ? 0.5 : 0.75;
   const std::int64_t n = Int(troops * share);
-  SetBox(g, n < 1 ? 1 : n);
+  SetTroopMoveNum(g, n < 1 ? 1 : n);
 }
 
 void TroopMoveNumChanged(Game& g, const std::string& text) {
@@ -91,7 +91,7 @@ void TroopMoveNumChanged(Game& g, const std::string& text) {
       // Only digits: the number is the text's value, however long (too long is simply too many).
       std::int64_t n = 0;
       for (char ch : text) n = n < 1'000'000'000 ? n * 10 + (ch - '0') : n;
-      const std::int32_t troops = SourceTroops(g);
+      const std::int32_t troops = MoveSourceTroops(g);
       if (n > troops)
         box.text = std::to_string(troops);
       else if (text.empty() || n == 0)

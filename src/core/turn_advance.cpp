@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/player_controls.h"
+#include "core/side_controls.h"
 #include "core/status_lines.h"
 #include "core/status_panels.h"
 #include "core/turn_engine.h"
@@ -11,23 +12,12 @@ namespace tumbra {
 
 namespace {
 
-void SetTroopBox(Game& g, std::int32_t troops) {
-  g.window.Control(ControlId::TroopMoveNum).text = std::to_string(troops);
-  g.window.Touch();
-}
-
 // Save Game is for a human at this computer who holds a country, outside network games.
 void UpdateSaveGame(Game& g) {
   const Player& p = g.state.Players[g.state.Turn];
   g.window.Item(MenuCommand::SaveGame).enabled =
       p.PlayerCountries >= 1 && p.PlayerKind == kKindHuman && g.state.NetRole == kNetNone;
   g.window.Touch();
-}
-
-std::int32_t MoveSourceTroops(const Game& g) {
-  const std::int32_t c = g.state.MoveSource;
-  if (c < 1 || c > g.map->NumberOfCountries()) return 0;
-  return g.map->TroopCount(c);
 }
 
 }  // namespace
@@ -81,13 +71,13 @@ void NextPhase(Game& g) {
         SetUpPlayerControls(g);
         return;
       }
-      SetTroopBox(g, 0);
+      SetTroopMoveNum(g, 0);
       s.Phase = 3;
       break;
     }
     case 3: {
       const std::int32_t troops = MoveSourceTroops(g);
-      SetTroopBox(g, troops > 0 ? troops : 1);
+      SetTroopMoveNum(g, troops > 0 ? troops : 1);
       s.Phase = 4;
       SetUpPlayerControls(g);
       UpdateMessages(g);
