@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 #include "fx/debris_frame.h"
 #include "platform/scripted_platform.h"

@@ -1,10 +1,10 @@
 // Making a whole new map, names included, as "New Game, New Map" does.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
 #include "platform/scripted_platform.h"
 
 namespace tumbra {

@@ -2,12 +2,12 @@
 // owned, ports on coasts, one HQ per player and three-digit troop counts.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
 #include "fx/ocean.h"
-#include "map/map_render.h"
+#include "fx/map_render.h"
 #include "platform/scripted_platform.h"
 
 namespace tumbra {

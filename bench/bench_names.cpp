@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 #include "voronoi_map.h"
 #include "map/names.h"

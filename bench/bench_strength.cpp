@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "core/game.h"
-#include "core/strength.h"
+#include "app/game.h"
+#include "rules/strength.h"
 #include "largest_map.h"
 #include "platform/scripted_platform.h"
 #include "tests/strength_plain.h"

@@ -2,10 +2,10 @@
 // 90 % land, six computer players. Benchmarks then set up the position they time on it.
 #pragma once
 
-#include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
 #include "map/names.h"
 
 namespace tumbra::bench {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ai/ai_state.h"
+#include "rules/ai_state.h"
 #include "ai/personality.h"
 #include "ai/scores.h"
 #include "combat_fixture.h"

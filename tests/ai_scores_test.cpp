@@ -7,7 +7,7 @@
 #include "ai/relations.h"
 #include "ai/scores.h"
 #include "ai_fixture.h"
-#include "core/random.h"
+#include "base/random.h"
 
 namespace tumbra::testing {
 namespace {

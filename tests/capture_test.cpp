@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "combat_fixture.h"
-#include "core/combat.h"
+#include "rules/combat.h"
 
 namespace tumbra::testing {
 namespace {

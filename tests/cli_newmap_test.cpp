@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/layout.h"
+#include "app/layout.h"
 #include "game_fixture.h"
 #include "storage/map_file.h"
 #include "storage/settings_file.h"

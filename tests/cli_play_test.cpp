@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/random.h"
+#include "app/game.h"
+#include "base/random.h"
 #include "storage_test_support.h"
 #include "tools/cli/play_command.h"
 #include "turn_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/random.h"
-#include "core/strength.h"
+#include "base/random.h"
+#include "rules/strength.h"
 #include "effects_fixture.h"
 
 namespace tumbra::testing {

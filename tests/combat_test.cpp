@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
-#include "core/combat.h"
-#include "core/strength.h"
+#include "rules/combat.h"
+#include "rules/strength.h"
 
 namespace tumbra::testing {
 namespace {

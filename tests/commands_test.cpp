@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "core/commands.h"
-#include "core/game_loop.h"
-#include "core/menus.h"
-#include "core/status_lines.h"
+#include "app/commands.h"
+#include "app/game_loop.h"
+#include "app/menus.h"
+#include "app/status_lines.h"
 #include "game_fixture.h"
 
 namespace tumbra {

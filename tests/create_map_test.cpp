@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
-#include "core/status_lines.h"
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
+#include "app/status_lines.h"
 #include "map/create_map.h"
 #include "map/water_bodies.h"
 #include "map_text.h"

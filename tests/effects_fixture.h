@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "map_text.h"
 #include "platform/scripted_platform.h"
 

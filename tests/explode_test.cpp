@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "effects_fixture.h"
 #include "fx/debris.h"
 

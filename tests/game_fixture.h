@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/game.h"
-#include "core/startup.h"
+#include "app/game.h"
+#include "app/startup.h"
 #include "platform/scripted_platform.h"
 #include "storage_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "stats/hi_scores.h"
+#include "rules/hi_scores.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace tumbra {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "combat_fixture.h"
-#include "core/map_clicks.h"
-#include "core/player_controls.h"
-#include "core/side_controls.h"
-#include "core/status_lines.h"
+#include "app/map_clicks.h"
+#include "app/player_controls.h"
+#include "app/side_controls.h"
+#include "app/status_lines.h"
 #include "fx/flashing.h"
 
 namespace tumbra::testing {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/game.h"
-#include "core/turn_engine.h"
+#include "app/game.h"
+#include "rules/turn_engine.h"
 #include "turn_fixture.h"
 
 namespace tumbra {

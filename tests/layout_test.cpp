@@ -1,4 +1,4 @@
-#include "core/layout.h"
+#include "app/layout.h"
 #include "game_fixture.h"
 
 namespace tumbra {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_info.h"
+#include "base/program_info.h"
 #include "map_text.h"
 #include "platform/scripted_platform.h"
 #include "storage/settings_file.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "platform/headless_platform.h"
 
 namespace tumbra::testing {

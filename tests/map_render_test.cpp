@@ -1,4 +1,4 @@
-#include "map/map_render.h"
+#include "fx/map_render.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "map_text.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 #include "map_text.h"
 #include "map/names.h"

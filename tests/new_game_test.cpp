@@ -1,7 +1,7 @@
-#include "core/commands.h"
-#include "core/game_loop.h"
-#include "core/new_game.h"
-#include "core/status_lines.h"
+#include "app/commands.h"
+#include "app/game_loop.h"
+#include "app/new_game.h"
+#include "app/status_lines.h"
 #include "game_fixture.h"
 
 namespace tumbra {

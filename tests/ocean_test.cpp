@@ -5,8 +5,8 @@
 #include <array>
 #include <sstream>
 
-#include "core/game.h"
-#include "core/layout.h"
+#include "app/game.h"
+#include "app/layout.h"
 #include "platform/headless_platform.h"
 
 namespace tumbra::testing {

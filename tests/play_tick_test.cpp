@@ -1,12 +1,12 @@
 #include <map>
 #include <set>
 
-#include "core/combat.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/new_game.h"
-#include "core/status_lines.h"
-#include "core/turn_engine.h"
+#include "rules/combat.h"
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/new_game.h"
+#include "app/status_lines.h"
+#include "rules/turn_engine.h"
 #include "fx/debris.h"
 #include "turn_fixture.h"
 

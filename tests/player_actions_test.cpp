@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "combat_fixture.h"
-#include "core/player_actions.h"
-#include "core/status_lines.h"
+#include "app/player_actions.h"
+#include "app/status_lines.h"
 
 namespace tumbra::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace tumbra {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "fx/surface.h"
 
 namespace tumbra::testing {

@@ -1,5 +1,5 @@
-#include "core/layout.h"
-#include "core/settings_collect.h"
+#include "app/layout.h"
+#include "app/settings_collect.h"
 #include "game_fixture.h"
 
 namespace tumbra {

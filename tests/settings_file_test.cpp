@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_info.h"
+#include "base/program_info.h"
 #include "platform/scripted_platform.h"
 #include "storage/text_fields.h"
 #include "storage_test_support.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "combat_fixture.h"
-#include "core/messages.h"
-#include "core/player_controls.h"
-#include "core/side_controls.h"
-#include "core/status_lines.h"
+#include "app/messages.h"
+#include "app/player_controls.h"
+#include "app/side_controls.h"
+#include "app/status_lines.h"
 
 namespace tumbra::testing {
 namespace {

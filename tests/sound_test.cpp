@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "platform/scripted_platform.h"
 
 namespace tumbra {

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "core/game_loop.h"
-#include "core/layout.h"
+#include "app/game_loop.h"
+#include "app/layout.h"
 #include "game_fixture.h"
 
 namespace tumbra {

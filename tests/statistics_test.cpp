@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stats/statistics.h"
+#include "rules/statistics.h"
 
 namespace tumbra {
 namespace {

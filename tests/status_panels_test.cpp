@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/messages.h"
-#include "core/panel_clicks.h"
-#include "core/status_lines.h"
-#include "core/status_panels.h"
-#include "core/strength.h"
+#include "app/messages.h"
+#include "app/panel_clicks.h"
+#include "app/status_lines.h"
+#include "app/status_panels.h"
+#include "rules/strength.h"
 #include "turn_fixture.h"
 
 namespace tumbra::testing {

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "core/game.h"
-#include "core/random.h"
+#include "app/game.h"
+#include "base/random.h"
 #include "map/map.h"
 
 namespace tumbra {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
-#include "core/strength.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
+#include "rules/strength.h"
 #include "map/create_map.h"
 #include "map/names.h"
 #include "strength_plain.h"

@@ -1,11 +1,11 @@
-#include "map/title_screen.h"
+#include "fx/title_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "core/game.h"
-#include "core/layout.h"
+#include "app/game.h"
+#include "app/layout.h"
 #include "platform/headless_platform.h"
 
 namespace tumbra::testing {

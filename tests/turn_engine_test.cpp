@@ -2,9 +2,9 @@
 #include <map>
 #include <set>
 
-#include "core/game.h"
-#include "core/status_lines.h"
-#include "core/turn_engine.h"
+#include "app/game.h"
+#include "app/status_lines.h"
+#include "rules/turn_engine.h"
 #include "turn_fixture.h"
 
 namespace tumbra {

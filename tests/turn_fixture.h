@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/turn_engine.h"
+#include "app/game.h"
+#include "rules/turn_engine.h"
 #include "game_fixture.h"
 #include "map_text.h"
 

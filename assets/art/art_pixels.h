@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "fx/surface.h"
 
 namespace tumbra::art {

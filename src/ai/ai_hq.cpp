@@ -6,8 +6,8 @@
 #include "ai/personality.h"
 #include "ai/relations.h"
 #include "ai/scores.h"
-#include "core/combat.h"
-#include "core/game.h"
+#include "rules/combat.h"
+#include "app/game.h"
 #include "fx/map_render_redraw.h"
 #include "fx/sound.h"
 

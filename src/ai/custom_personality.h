@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/ai_state.h"
+#include "rules/ai_state.h"
 
 namespace tumbra {
 

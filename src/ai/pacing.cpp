@@ -1,6 +1,6 @@
 #include "ai/pacing.h"
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 
 namespace tumbra {

@@ -1,7 +1,7 @@
 #include "ai/personality.h"
 
 #include "ai/custom_personality.h"
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ai/ai_state.h"
+#include "rules/ai_state.h"
 
 namespace tumbra {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ai/personality.h"
-#include "core/game.h"
-#include "core/random.h"
-#include "core/strength.h"
+#include "app/game.h"
+#include "base/random.h"
+#include "rules/strength.h"
 
 namespace tumbra {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "ai/personality.h"
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

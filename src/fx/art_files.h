@@ -2,7 +2,7 @@
 // can swap the art, or made in memory when a file is missing or unusable.
 #pragma once
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

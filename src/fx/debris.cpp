@@ -1,6 +1,6 @@
 #include "fx/debris.h"
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 
 namespace tumbra {

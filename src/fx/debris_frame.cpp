@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 #include "fx/waves.h"
 

@@ -1,6 +1,6 @@
 #include "fx/flashing.h"
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/map_render_redraw.h"
 
 namespace tumbra {

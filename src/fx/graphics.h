@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "fx/surface.h"
 
 namespace tumbra {

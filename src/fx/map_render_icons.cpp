@@ -1,8 +1,8 @@
 #include "fx/map_render_icons.h"
 
-#include "core/game.h"
-#include "core/random.h"
-#include "map/map_render.h"
+#include "app/game.h"
+#include "base/random.h"
+#include "fx/map_render.h"
 
 namespace tumbra {
 

@@ -1,9 +1,9 @@
 #include "fx/map_render_redraw.h"
 
-#include "core/game.h"
-#include "core/settings_collect.h"
+#include "app/game.h"
+#include "app/settings_collect.h"
 #include "fx/ocean.h"
-#include "map/map_render.h"
+#include "fx/map_render.h"
 
 namespace tumbra {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

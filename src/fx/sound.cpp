@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/game.h"
-#include "core/random.h"
+#include "app/game.h"
+#include "base/random.h"
 
 namespace tumbra {
 

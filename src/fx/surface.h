@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 
 namespace tumbra {
 

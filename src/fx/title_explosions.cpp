@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 #include "fx/sound.h"
 

@@ -1,6 +1,6 @@
 #include "fx/waves.h"
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 #include "map/names.h"
 #include "map/water_bodies.h"

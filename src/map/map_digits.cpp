@@ -1,5 +1,5 @@
 // The digit cell of each country: where its troop count is drawn and its explosions centre.
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 
 namespace tumbra {

@@ -1,7 +1,7 @@
 // The per-cell variation that the drawing uses to pick tile, pier and contour variants.
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 
 namespace tumbra {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace tumbra {
 

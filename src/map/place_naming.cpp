@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "map/map.h"
 #include "map/names.h"
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/debris.h"
 
 namespace tumbra {

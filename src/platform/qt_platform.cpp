@@ -21,8 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/program_info.h"
-#include "ui/text_codec.h"
+#include "base/program_info.h"
+#include "platform/qt_text_codec.h"
 
 namespace tumbra {
 

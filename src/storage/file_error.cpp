@@ -1,6 +1,6 @@
 #include "storage/file_error.h"
 
-#include "core/program_info.h"
+#include "base/program_info.h"
 
 namespace tumbra {
 

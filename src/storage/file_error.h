@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "storage/file_error.h"
 #include "storage/map_file.h"
 #include "storage/text_fields.h"

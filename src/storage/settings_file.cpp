@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/program_info.h"
+#include "base/program_info.h"
 #include "storage/settings_keys.h"
 #include "storage/text_fields.h"
 #include "storage/text_file.h"

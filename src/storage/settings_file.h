@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "storage/file_error.h"
 
 namespace tumbra {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -1,7 +1,7 @@
 #include "ui/app_wiring.h"
 
-#include "core/game.h"
-#include "core/game_loop.h"
+#include "app/game.h"
+#include "app/game_loop.h"
 #include "fx/debris_frame.h"
 #include "fx/flashing.h"
 #include "platform/qt_platform.h"

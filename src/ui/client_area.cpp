@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "fx/map_render_icons.h"
 
 namespace tumbra {

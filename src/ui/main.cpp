@@ -6,8 +6,8 @@
 #include <QPixmap>
 
 #include "assets/art/art.h"
-#include "core/game.h"
-#include "core/startup.h"
+#include "app/game.h"
+#include "app/startup.h"
 #include "platform/qt_platform.h"
 #include "ui/app_wiring.h"
 #include "ui/main_window.h"

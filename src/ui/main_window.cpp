@@ -18,14 +18,14 @@
 #include <cmath>
 
 #include "assets/art/art.h"
-#include "core/commands.h"
-#include "core/game.h"
-#include "core/map_clicks.h"
-#include "core/panel_clicks.h"
-#include "core/side_controls.h"
+#include "app/commands.h"
+#include "app/game.h"
+#include "app/map_clicks.h"
+#include "app/panel_clicks.h"
+#include "app/side_controls.h"
 #include "ui/client_area.h"
 #include "ui/map_view.h"
-#include "ui/text_codec.h"
+#include "platform/qt_text_codec.h"
 
 namespace tumbra {
 

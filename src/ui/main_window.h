@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/window_model.h"
+#include "app/window_model.h"
 #include "ui/side_panels.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "core/game.h"
+#include "app/game.h"
 
 namespace tumbra {
 

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "ui/text_codec.h"
+#include "platform/qt_text_codec.h"
 
 namespace tumbra {
 

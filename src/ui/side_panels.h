@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "core/panels_model.h"
+#include "app/panels_model.h"
 
 class QGroupBox;
 class QLabel;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/layout.h"
-#include "core/startup.h"
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/layout.h"
+#include "app/startup.h"
 #include "platform/qt_platform.h"
 #include "storage_test_support.h"
 #include "ui/app_wiring.h"

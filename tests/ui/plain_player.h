@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/action_reach.h"
-#include "core/strength.h"
+#include "rules/action_reach.h"
+#include "rules/strength.h"
 #include "window_fixture.h"
 
 namespace tumbra::testing {

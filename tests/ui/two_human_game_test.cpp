@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/strength.h"
-#include "core/turn_engine.h"
+#include "rules/strength.h"
+#include "rules/turn_engine.h"
 #include "window_fixture.h"
 
 namespace tumbra {

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <string>
 
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/startup.h"
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/startup.h"
 #include "platform/qt_platform.h"
 #include "storage_test_support.h"
 #include "ui/app_wiring.h"

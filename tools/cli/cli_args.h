@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 namespace tumbra::cli {
 

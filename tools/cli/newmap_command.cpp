@@ -1,9 +1,9 @@
 #include "tools/cli/newmap_command.h"
 
-#include "core/game.h"
-#include "core/layout.h"
-#include "core/map_making.h"
-#include "core/settings_collect.h"
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/map_making.h"
+#include "app/settings_collect.h"
 #include "platform/headless_platform.h"
 #include "storage/map_file.h"
 #include "tools/cli/cli_args.h"

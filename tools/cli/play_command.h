@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 namespace tumbra {
 struct Game;

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "assets/art/art.h"
-#include "core/game.h"
-#include "core/layout.h"
+#include "app/game.h"
+#include "app/layout.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "fx/png_file.h"
-#include "map/title_screen.h"
+#include "fx/title_screen.h"
 #include "platform/headless_platform.h"
 #include "storage/map_file.h"
 #include "storage/settings_file.h"

@@ -1,0 +1,138 @@
+#include "ai/ai_attack.h"
+#include "ai/ai_hq.h"
+#include "ai/ai_move.h"
+#include "ai/ai_reinforce.h"
+#include "ai/pacing.h"
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/status_lines.h"
+#include "app/status_panels.h"
+#include "rules/turn_engine.h"
+#include "fx/debris.h"
+#include "fx/flashing.h"
+#include "fx/map_render_redraw.h"
+
+namespace tumbra {
+
+namespace {
+
+bool Alive(const Player& p) { return p.PlayerCountries >= 0 && p.PlayerKind > kKindInactive; }
+
+// The one player left, or 0 while more than one (or none) is alive.
+int SoleSurvivor(const GameState& s) {
+  int alive = 0, last = 0;
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    if (!Alive(s.Players[slot])) continue;
+    ++alive;
+    last = slot;
+  }
+  return alive == 1 ? last : 0;
+}
+
+// The last explosions finish before the game-over window opens. Returns false when the game
+// was left (aborted) while waiting.
+bool WaitForDebris(Game& g) {
+  while (!DebrisSettled(g)) {
+    g.platform.DoEvents();
+    if (g.state.AppState != kAppPlaying) return false;
+  }
+  return true;
+}
+
+void EndWonGame(Game& g, int winner) {
+  // The last attack may have ended the game while its own refresh was still waiting for
+  // events: the panel shows the loser out before the game-over window opens.
+  SetupIndicators(g);
+  StopAllFlashing(g);
+  RedrawMap(g);
+  if (!WaitForDebris(g)) return;
+  SetCommentary(g, g.state.Players[winner].PlayerName + " has won the game!");
+  SetCommentaryPlainColors(g);
+  g.state.AppState = kAppWindowHolds;
+  g.platform.ShowWindow(WindowId::GameOver, false);
+}
+
+// True when the player still has a country that can take more troops.
+bool HasRoom(const Game& g, int player) {
+  const Map& m = *g.map;
+  for (int c = 1; c <= m.NumberOfCountries(); ++c)
+    if (m.Owner(c) == player && m.TroopCount(c) < 999) return true;
+  return false;
+}
+
+bool WaitsForInput(std::int16_t kind) {
+  return kind == kKindHuman || kind == kKindNetwork || kind == kKindRemote;
+}
+
+// The computer player of slot t takes the step its turn is at, after its pause.
+void ComputerPlays(Game& g, int t) {
+  GameState& s = g.state;
+  if (s.Players[t].PlayerCountries == 0) {
+    // With automatic HQs the game start has chosen them all.
+    if (s.Settings.HQSelect == 2) return;
+    AIDelay(g);
+    AIChooseHQ(g, false, t, s.Phase);
+    NextTurn(g);
+    return;
+  }
+  switch (s.Phase) {
+    case 1:
+      AIDelay(g);
+      AIReinforce(g, t, s.Phase);
+      NextPhase(g);
+      break;
+    case 2:
+      AIDelay(g);
+      AIAttack(g, t, s.Phase);
+      NextPhase(g);
+      break;
+    case 3:
+      AIDelay(g);
+      AIMove(g, t, s.Phase);
+      NextTurn(g);
+      s.MovingCount = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PlayTick(Game& g) {
+  GameState& s = g.state;
+  const int t = s.Turn;
+  if (t < 1 || t > kNumSlots) {
+    NextTurn(g);
+    return;
+  }
+  const Player& p = s.Players[t];
+  if (p.PlayerCountries == -1 || p.PlayerKind == kKindInactive) {
+    NextTurn(g);
+    return;
+  }
+  // A random event still animating holds the game; the events bring their own step here.
+  if (s.EventPending) return;
+  if (const int winner = SoleSurvivor(s); winner != 0) {
+    EndWonGame(g, winner);
+    return;
+  }
+  if (!AllHQsChosen(g)) return;
+  if (p.PlayerCountries > 0 && s.Phase == 1) {
+    if (s.Settings.BonusTroops == 0) {
+      NextPhase(g);
+      return;
+    }
+    if (!s.Flags.RoomChecked) {
+      s.Flags.RoomChecked = true;
+      if (!HasRoom(g, t)) {
+        NextPhase(g);
+        return;
+      }
+    }
+  }
+  if (WaitsForInput(p.PlayerKind)) return;
+  ComputerPlays(g, t);
+}
+
+}  // namespace tumbra

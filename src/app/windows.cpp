@@ -1,0 +1,33 @@
+#include "app/windows.h"
+
+#include <memory>
+
+#include "app/game.h"
+#include "app/layout.h"
+#include "fx/map_render_redraw.h"
+#include "fx/ocean.h"
+#include "fx/title_screen.h"
+
+namespace tumbra {
+
+void UnloadAllWindows(Game& g) {
+  for (int i = 0; i < static_cast<int>(WindowId::kCount); ++i) {
+    const auto id = static_cast<WindowId>(i);
+    if (g.platform.IsWindowOpen(id)) g.platform.CloseWindow(id);
+  }
+}
+
+void ChangeRes(Game& g) {
+  g.map = std::make_unique<Map>();
+  g.platform.DoEvents();
+  g.platform.RestoreWindow();
+  LayOutWindow(g);
+  g.platform.DoEvents();
+  SetupTitleScreen(g);
+  DrawBkg(g);
+  g.platform.DoEvents();
+  RedrawMap(g);
+  g.platform.RefreshWindow();
+}
+
+}  // namespace tumbra

@@ -1,0 +1,82 @@
+// Changes of hands: ports, taking a country (with the Ports option) and losing one.
+#include "rules/combat.h"
+#include "app/game.h"
+#include "fx/map_render_redraw.h"
+#include "map/map.h"
+
+namespace tumbra {
+
+namespace {
+
+constexpr std::int16_t kPortBit = 1;
+constexpr std::int16_t kHQBit = 2;
+
+bool IsCountry(const Game& g, std::int32_t country) {
+  return country >= 1 && country <= g.map->NumberOfCountries();
+}
+bool IsSlot(int player) { return player >= 1 && player <= kNumSlots; }
+
+// Whether the port survives the change of hands. Ports 4 draws once at every change of hands,
+// port or not, so the draws of a seeded game do not depend on where ports stand.
+bool KeepPort(Game& g) {
+  switch (g.state.Settings.Ports) {
+    case 1:
+      return true;
+    case 3: {
+      // Kept unless the battle was a rout: no defence at all, or more than four to one.
+      const StrengthResults& s = g.state.Strength;
+      return s.DefendStrength > 0 &&
+             std::int64_t{s.AttackStrength} <= 4 * std::int64_t{s.DefendStrength};
+    }
+    case 4:
+      if (g.state.NetRole == kNetClient) return true;  // the host sends its own outcome
+      return !(g.rng.Draw() < 0.5);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void BuildPort(Game& g, std::int32_t country) {
+  if (!IsCountry(g, country)) return;
+  g.map->SetCountryType(country, g.map->CountryType(country) | kPortBit);
+  RedrawMap(g);
+}
+
+bool IsCoastal(const Game& g, std::int32_t country) {
+  if (!IsCountry(g, country)) return false;
+  for (int k = 1; k <= Map::MaxNeighbors; ++k)
+    if (g.map->Neighbors(country, k) > Map::kLastLandValue) return true;
+  return false;
+}
+
+void TakeCountry(Game& g, std::int32_t country, int player) {
+  if (!IsCountry(g, country) || !IsSlot(player)) return;
+  Map& map = *g.map;
+  Player& p = g.state.Players[player];
+  map.Owner(country) = static_cast<std::int16_t>(player);
+  map.CountryColor(country) = p.PlayerColor;
+  p.PlayerCountries += 1;
+  p.PlayerTroops += map.TroopCount(country);
+  std::int16_t type = map.CountryType(country) & ~kHQBit;
+  if (!KeepPort(g)) type &= ~kPortBit;
+  map.SetCountryType(country, type);
+}
+
+void TakeAsHQ(Game& g, std::int32_t country, int player) {
+  if (!IsCountry(g, country) || !IsSlot(player)) return;
+  TakeCountry(g, country, player);
+  g.map->SetCountryType(country, g.map->CountryType(country) | kHQBit);
+}
+
+void LoseCountry(Game& g, std::int32_t country) {
+  if (!IsCountry(g, country)) return;
+  const int owner = g.map->Owner(country);
+  if (!IsSlot(owner)) return;
+  Player& p = g.state.Players[owner];
+  p.PlayerCountries -= 1;
+  p.PlayerTroops -= g.map->TroopCount(country);
+}
+
+}  // namespace tumbra

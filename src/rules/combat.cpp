@@ -1,0 +1,122 @@
+// An attack: the defender loses exactly what the attack exceeds the defence by. An emptied
+// country changes hands; an emptied HQ ends its owner's game and scatters its empire.
+#include "rules/combat.h"
+
+#include "app/game.h"
+#include "app/status_panels.h"
+#include "fx/debris.h"
+#include "fx/map_render_redraw.h"
+#include "fx/sound.h"
+#include "map/map.h"
+#include "rules/statistics.h"
+
+namespace tumbra {
+
+namespace {
+
+constexpr std::int16_t kHQBit = 2;
+
+bool IsSlot(int player) { return player >= 1 && player <= kNumSlots; }
+
+void MakeNeutral(Game& g, int country) {
+  Map& map = *g.map;
+  map.Owner(country) = 0;
+  map.CountryColor(country) = g.state.Settings.UnoccupiedColor;
+}
+
+// What becomes of one of the fallen player's other countries.
+void ApplyConquer(Game& g, int country, int attacker, int defender) {
+  Map& map = *g.map;
+  switch (g.state.Settings.Conquer) {
+    case 1:
+      TakeCountry(g, country, attacker);
+      UpdateOvertakenStats(g.stats, attacker, defender);
+      break;
+    case 2:
+      MakeNeutral(g, country);
+      map.SetCountryType(country, 0);
+      break;
+    case 4:
+      MakeNeutral(g, country);
+      map.SetCountryType(country, 0);
+      map.TroopCount(country) = 0;
+      break;
+    case 5:
+      if (g.state.NetRole == kNetClient) break;  // the host sends the outcome
+      map.SetCountryType(country, 0);
+      if (g.rng.Draw() < 0.4) map.TroopCount(country) = 0;
+      if (g.rng.Draw() < 0.5) {
+        MakeNeutral(g, country);
+      } else if (g.rng.Draw() < 0.5) {
+        TakeCountry(g, country, attacker);
+        UpdateOvertakenStats(g.stats, attacker, defender);
+      }
+      break;
+    default:  // 3: loyal to the fallen player
+      break;
+  }
+}
+
+void FallOfHQ(Game& g, std::int32_t hq, int attacker, int defender) {
+  UpdateDefeatedStats(g.stats, attacker, defender);
+  UpdateOvertakenStats(g.stats, attacker, defender);
+  Player& loser = g.state.Players[defender];
+  loser.PlayerCountries = -1;
+  loser.PlayerTroops = 0;
+  TakeCountry(g, hq, attacker);
+  Map& map = *g.map;
+  const int n = map.NumberOfCountries();
+  for (int c = 1; c <= n; ++c)
+    if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
+  if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == 5) {
+    // BroadcastCountries and BroadcastStats go here with the network play.
+    SetupIndicators(g);
+    RedrawScreen(g);
+  }
+  SoundLargeBoom(g);
+}
+
+}  // namespace
+
+void ResolveAttack(Game& g, std::int32_t country, int attacker) {
+  Map& map = *g.map;
+  if (country < 1 || country > map.NumberOfCountries() || !IsSlot(attacker)) return;
+  const StrengthResults& s = g.state.Strength;
+  // Callers attack only when the attack exceeds the defence; otherwise nothing may happen, or an
+  // empty country would change hands without a fight.
+  if (s.AttackStrength <= s.DefendStrength) return;
+  const std::int32_t excess = s.AttackStrength - s.DefendStrength;
+  const int defender = map.Owner(country);
+  // Countries left to a fallen player count for nobody: its total stays 0.
+  const bool defenderPlays = IsSlot(defender) && g.state.Players[defender].PlayerCountries >= 0;
+  UpdateAttackedStats(g.stats, attacker, defender);
+
+  const std::int32_t before = map.TroopCount(country);
+  RemoveTroops(g, country, excess);
+  const std::int32_t lost = map.TroopCount(country) > 0 ? excess : before;
+  if (defenderPlays) g.state.Players[defender].PlayerTroops -= lost;
+  UpdateKilledStats(g.stats, attacker, defender, lost);
+
+  Explode(g, country, static_cast<std::int16_t>(map.CountryColor(country)));
+
+  const bool empty = map.TroopCount(country) == 0;
+  // A player already out has no HQ to lose, whatever bit a country still carries.
+  if (empty && defenderPlays && (map.CountryType(country) & kHQBit)) {
+    FallOfHQ(g, country, attacker, defender);
+  } else if (!empty) {
+    SoundSmallBoom(g);  // the attack was absorbed
+  } else {
+    UpdateOvertakenStats(g.stats, attacker, defender);
+    if (defenderPlays) LoseCountry(g, country);
+    TakeCountry(g, country, attacker);
+    if (g.state.NetRole == kNetHost && g.state.Settings.Ports == 4) {
+      // BroadcastPort and BroadcastStats go here with the network play.
+      SetupIndicators(g);
+      RedrawMap(g);
+    }
+    SoundMediumBoom(g);
+  }
+  RedrawScreen(g);
+}
+
+}  // namespace tumbra

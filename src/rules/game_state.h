@@ -1,0 +1,154 @@
+// The program-wide record: application state, player slots, options, turn state and the
+// results of the last strength calculation. One lives inside each Game object.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/colors.h"
+
+namespace tumbra {
+
+// What the program is doing; the game loop steps through these.
+enum AppStateValue : std::int16_t {
+  kAppTitle = 1,         // title screen, no game
+  kAppSettingUp = 2,     // a new game is being set up
+  kAppRebuildTitle = 3,  // the next tick rebuilds the title screen
+  kAppWindowHolds = 4,   // a window holds the game; dialogs opening now are read-only
+  kAppDialogOnTitle = 5, // a settings dialog opening over the title screen is editable
+  kAppPlaying = 6,       // a game is in progress
+};
+
+enum NetRoleValue : std::int16_t { kNetNone = 0, kNetHost = 1, kNetClient = 2 };
+
+enum PlayerKindValue : std::int16_t {
+  kKindInactive = 0,
+  kKindHuman = 1,
+  kKindComputer = 2,
+  kKindNetwork = 3,
+  kKindOpenNetworkSlot = 4,
+  kKindRemote = 5,
+};
+
+constexpr int kNumSlots = 6;
+constexpr int kNumPersonalities = 12;
+constexpr std::size_t kMaxPlayerNameLength = 10;
+
+struct Player {
+  std::string PlayerName;  // Windows-1252 text
+  std::int16_t PlayerKind = kKindInactive;
+  std::int16_t PlayerColor = 1;
+  std::int16_t PlayerPersonality = 1;
+  std::int32_t PlayerCountries = -1;  // 0 = must still choose its HQ, -1 = out of the game
+  std::int32_t PlayerTroops = 0;
+};
+
+// Every option, named by its settings-file key. The key "1stTurn" is FirstTurn here.
+// AnimSpeed is not a field: it is the interval of the animation timer (Game::BallInterval).
+struct GameSettings {
+  std::int16_t CountrySize = 90;
+  std::int16_t CountryProportions = 40;
+  std::int16_t CountryShapes = 60;
+  std::int16_t MinLakeSize = 10;
+  std::int16_t LandPct = 70;
+  std::int16_t Islands = 2;
+  std::int16_t InitTroopPl = 3;
+  std::int16_t InitTroopCt = 2;
+  std::int16_t BonusTroops = 3;
+  std::int16_t Ships = 3;
+  std::int16_t Ports = 2;
+  std::int16_t Conquer = 2;
+  std::int16_t Events = 2;
+  std::int16_t FirstTurn = 1;
+  std::int16_t HQSelect = 1;
+  std::int16_t Borders = 5;
+  std::int16_t Sound = 1;
+  std::int16_t AISpeed = 3;
+  std::int16_t Explosions = 1;
+  std::int16_t Waves = 1;
+  std::int16_t UnoccupiedColor = 6;
+  std::int16_t Flashing = 1;
+  std::int16_t Resolution = 2;
+  std::int16_t Prompt = 1;
+};
+
+constexpr std::int16_t kDefaultAnimSpeed = 20;
+
+// The per-turn flags that make each placement, action and move happen exactly once.
+struct TurnFlags {
+  bool ReinforcementsPlaced = false;
+  bool ActionTaken = false;
+  bool MoveSourceChosen = false;
+  bool MoveDone = false;
+  bool PassPressed = false;
+  bool RoomChecked = false;
+  bool EventCheckedThisTurn = false;
+};
+
+struct StrengthResults {
+  std::int32_t AttackStrength = 0;
+  std::int32_t DefendStrength = 0;
+  std::int32_t AttackLandCount = 0;
+  std::int32_t AttackWaterCount = 0;
+  std::int32_t DefendLandCount = 0;
+  std::int32_t DefendWaterCount = 0;
+};
+
+struct GameState {
+  std::int16_t AppState = kAppRebuildTitle;
+  std::int16_t NetRole = kNetNone;
+  std::int32_t NetPort = 3737;
+  std::int32_t AckTimeout = 250;
+  // Progress of the network window; 0 when the user left it.
+  std::int16_t NetState = 0;
+
+  // Slots 1..6; entry 0 is unused.
+  std::array<Player, kNumSlots + 1> Players{};
+  // The kinds from before a network game rewrote them; the settings file keeps these on a client.
+  std::array<std::int16_t, kNumSlots + 1> SavedPlayerKind{};
+  // PairFactor[a][v], 1..100, indexed 1..6.
+  std::array<std::array<std::int16_t, kNumSlots + 1>, kNumSlots + 1> PairFactor{};
+  std::int16_t NumActivePlayers = 0;
+
+  ColorTableType ColorTable = DefaultColorTable();
+  GameSettings Settings;
+
+  float NavalFactor = 0.5f;
+  std::int16_t MaxResolution = 3;
+  std::int16_t CountryCount = 0;
+
+  // Turn state. Turn and Phase belong to the main window; other code uses the accessors.
+  std::int16_t Turn = 1;
+  std::int16_t Phase = 1;
+  std::int32_t TurnCounter = 0;
+  TurnFlags Flags;
+  std::int32_t MoveSource = 0;
+  bool EventPending = false;
+  bool StartingGame = false;
+  bool GamePlayedOnce = false;
+
+  StrengthResults Strength;
+  // Troops a computer player is moving right now; 0 while it is still thinking.
+  std::int32_t MovingCount = 0;
+
+  std::string LastMapName;
+  std::string LastMapStamp;
+  std::int32_t LastInspected = 0;
+  // Clock time (ms) of the last title explosion; far in the past so the first comes at once.
+  std::int64_t LastTitleBoom = -1'000'000'000;
+
+  // Fixed at start-up from the program folder.
+  std::string ProgramFolder;
+  std::string IniPath;
+  std::string HelpPath;
+  std::string MapsFolder;
+  std::string SfxFolder;
+};
+
+// Start values of the player slots: names, colours and kinds (Player 1 human, the rest computer).
+void SetPlayerDefaults(GameState& state);
+// Start values of the map and game options.
+void SetMapAndGameDefaults(GameSettings& settings);
+
+}  // namespace tumbra
