@@ -66,6 +66,7 @@ TEST_F(AIAttackTest, AnEqualStrengthIsNeverAttackedOneMoreIs) {
           {6, 2, 50},
           {7, 2, 50},
           {8, 2, 50}});
+    AtTurn(1, 2);
     AIAttack(game, 1, 2);
     EXPECT_EQ(Troops(2), c.attacked ? 9 : 10) << c.attackers;
     EXPECT_EQ(game.ai.LastAttackTarget, c.attacked ? 2 : 0);
@@ -79,6 +80,7 @@ TEST_F(AIAttackTest, AnEqualStrengthIsNeverAttackedOneMoreIs) {
 TEST_F(AIAttackTest, AnEmptyTargetScoresItsOwnTerm) {
   // 1 (player 1, 10 troops) reaches 2 (player 2) over land; 8, player 2's too, does not help it.
   Hold({{1, 1, 10, kPort}, {2, 2, 0}, {8, 2, 40}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   // 1 + 9, then 200 + 1000 x 0/10, then 15 x PairFactor 1.
   EXPECT_FLOAT_EQ(Score(2), 10.0f + 200.0f + 15.0f);
@@ -87,6 +89,7 @@ TEST_F(AIAttackTest, AnEmptyTargetScoresItsOwnTerm) {
 
   Hold({{1, 1, 10, kPort}, {2, 2, 5, kHQ}, {8, 2, 40}});
   game.state.PairFactor[1][2] = 7;
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   // A = 10, D = 5: 10 + 1 x 10/15, then 200 + 1000 x 5/15, the HQ 900, 15 x 7.
   EXPECT_FLOAT_EQ(Score(2), static_cast<float>(10 + 10.0 / 15 + 200 + 1000.0 * 5 / 15 + 900 + 105));
@@ -95,6 +98,7 @@ TEST_F(AIAttackTest, AnEmptyTargetScoresItsOwnTerm) {
 TEST_F(AIAttackTest, UnreachableCountriesAreNeverChosen) {
   // 8 is empty and player 2's, but 1 has no port and 8 is not on the lake anyway.
   Hold({{1, 1, 50}, {8, 2, 0}, {2, 2, 60}, {4, 2, 60}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(8), kNeverChoose);
   EXPECT_EQ(CountryReach(game, 8, 1), 0);
@@ -115,6 +119,7 @@ TEST_F(AIAttackTest, CountryReachOverLandAndFromAPort) {
 TEST_F(AIAttackTest, AnAnnexIsUnsafeWhenAnotherPlayerCouldTakeItBack) {
   // 4 (3 troops, unoccupied) lies between 1 (player 1, 5 troops) and 6 (player 2, 20 troops).
   Hold({{1, 1, 5, kPort}, {4, 0, 3}, {6, 2, 20}, {2, 2, 90}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   // Held there: 3 + 5 = 8; player 2 could bring 3 x 2 + 20.
   EXPECT_FLOAT_EQ(Score(4), 1 + 2 * 3);
@@ -122,6 +127,7 @@ TEST_F(AIAttackTest, AnAnnexIsUnsafeWhenAnotherPlayerCouldTakeItBack) {
   // Player 2 out of the game never makes it unsafe: (3 + 0.1) x 10 + 1 x 3.
   Hold({{1, 1, 5, kPort}, {4, 0, 3}, {6, 2, 20}, {2, 2, 90}});
   game.state.Players[2].PlayerCountries = -1;
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_FLOAT_EQ(Score(4), 34.0f);
 }
@@ -137,6 +143,7 @@ TEST_F(AIAttackTest, PortsOnlyForCoastalCountriesWithoutOne) {
         {8, 2, 90},
         {6, 0, 0},
         {7, 0, 0}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(1), 0.0f);
   EXPECT_EQ(Score(3), 0.0f);
@@ -154,6 +161,7 @@ TEST_F(AIAttackTest, PortsOnlyForCoastalCountriesWithoutOne) {
         {8, 1, 90},
         {6, 0, 0},
         {7, 0, 0}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(2), 1.0f);
 }
@@ -161,12 +169,14 @@ TEST_F(AIAttackTest, PortsOnlyForCoastalCountriesWithoutOne) {
 TEST_F(AIAttackTest, NoShipsTurnsThePortStepIntoAFailedStep) {
   game.state.Settings.Ships = 5;  // 5 - Ships = 0
   Hold({{1, 1, 5, kPort}, {2, 1, 5}, {3, 1, 5}, {5, 2, 90}, {4, 2, 90}, {8, 2, 90}});
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(Score(2), 0.0f);
 }
 
 TEST_F(AIAttackTest, AWeakerAttackIsNeverCarriedOut) {
   Hold({{1, 1, 5}, {2, 2, 30}});
+  AtTurn(1, 2);
   PerformAttackAction(game, 2, 1);
   EXPECT_EQ(Troops(2), 30);
   EXPECT_EQ(PF(2, 1), 1);
@@ -175,6 +185,7 @@ TEST_F(AIAttackTest, AWeakerAttackIsNeverCarriedOut) {
 
 TEST_F(AIAttackTest, PerformAttackActionAnnexesWithItsFanfare) {
   Hold({{1, 1, 5}, {2, 0, 7}});
+  AtTurn(1, 2);
   PerformAttackAction(game, 2, 1);
   EXPECT_EQ(map().Owner(2), 1);
   EXPECT_EQ(player(1).PlayerCountries, 2);
@@ -185,6 +196,7 @@ TEST_F(AIAttackTest, PerformAttackActionAnnexesWithItsFanfare) {
 TEST_F(AIAttackTest, TheGameLeftDuringTheScoresChangesNothing) {
   Hold({{1, 1, 50, kPort}, {2, 2, 10}});
   platform.onDoEvents = [&] { game.state.AppState = kAppWindowHolds; };
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(Troops(2), 10);
   EXPECT_TRUE(platform.soundsPlayed.empty());

@@ -29,6 +29,14 @@ class AIFixture : public CombatFixture {
     platform.onDoEvents = [this] { AnimateFrame(game); };
   }
 
+  // The game loop asks a player for a decision in its own turn and the phase at hand, with the
+  // step not yet taken.
+  void AtTurn(int player, int phase) {
+    game.state.Flags = TurnFlags{};
+    game.state.Turn = static_cast<std::int16_t>(player);
+    game.state.Phase = static_cast<std::int16_t>(phase);
+  }
+
   void Personality(int player, int personality) {
     game.state.Players[player].PlayerPersonality = static_cast<std::int16_t>(personality);
   }

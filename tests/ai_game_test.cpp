@@ -9,6 +9,7 @@
 #include "ai/pacing.h"
 #include "ai/personality.h"
 #include "app/game.h"
+#include "rules/bookkeeping.h"
 #include "app/game_loop.h"
 #include "app/new_game.h"
 #include "app/startup.h"
@@ -187,8 +188,7 @@ struct ComputerOnlyGame {
     for (int tick = 0; tick < 100000 && s.AppState == kAppPlaying && s.TurnCounter < roundCap;
          ++tick) {
       GameTimerTick(game);
-      CheckInvariants(seed);
-      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(CheckBookkeeping(game), "") << "seed " << seed << " tick " << tick;
     }
     for (int slot = 1; slot <= kNumSlots; ++slot) {
       const Player& p = s.Players[slot];
@@ -196,36 +196,6 @@ struct ComputerOnlyGame {
         winner = slot;
     }
     rounds = s.TurnCounter;
-  }
-
-  void CheckInvariants(std::uint64_t seed) {
-    const GameState& s = game.state;
-    const Map& m = *game.map;
-    std::int32_t countries[kNumSlots + 1] = {}, troops[kNumSlots + 1] = {}, hqs[kNumSlots + 1] = {};
-    for (int c = 1; c <= m.NumberOfCountries(); ++c) {
-      const std::int32_t t = m.TroopCount(c);
-      ASSERT_TRUE(t >= 0 && t <= 999) << "seed " << seed << " country " << c << " troops " << t;
-      const int owner = m.Owner(c);
-      ASSERT_TRUE(owner >= 0 && owner <= kNumSlots) << "seed " << seed;
-      if (m.CountryType(c) & 2) {
-        ASSERT_GT(owner, 0) << "seed " << seed << ": an HQ without an owner";
-        ++hqs[owner];
-      }
-      if (owner > 0 && s.Players[owner].PlayerCountries >= 0) {
-        ++countries[owner];
-        troops[owner] += t;
-      }
-    }
-    for (int p = 1; p <= kNumSlots; ++p) {
-      const Player& pl = s.Players[p];
-      if (pl.PlayerKind == kKindInactive || pl.PlayerCountries < 0) {
-        ASSERT_EQ(hqs[p], 0) << "seed " << seed << ": player " << p << " is out but keeps an HQ";
-        continue;
-      }
-      ASSERT_EQ(pl.PlayerCountries, countries[p]) << "seed " << seed << " player " << p;
-      ASSERT_EQ(pl.PlayerTroops, troops[p]) << "seed " << seed << " player " << p;
-      ASSERT_EQ(hqs[p], pl.PlayerCountries > 0 ? 1 : 0) << "seed " << seed << " player " << p;
-    }
   }
 
   // Owners, troops and types of every country, and the round the game stopped in.
@@ -246,7 +216,9 @@ TEST(ComputerOnlyGames, KeepTheRulesUntilAWinnerOrTheRoundCap) {
     table.Play(seed, 2 + static_cast<int>(seed % 5), 60);
     if (::testing::Test::HasFatalFailure()) return;
     won += table.winner != 0;
-    if (table.winner == 0) EXPECT_GE(table.rounds, 60) << "seed " << seed << " stopped early";
+    if (table.winner == 0) {
+      EXPECT_GE(table.rounds, 60) << "seed " << seed << " stopped early";
+    }
   }
   // Computer players press on: most of these games end with a winner well before the cap.
   EXPECT_GE(won, 10);

@@ -26,6 +26,7 @@ class AIHQ : public AIFixture {
 TEST_F(AIHQ, TheWorkedExampleScores41Point3) {
   UseThreeCountries();
   Hold({{1, 0, 10}, {2, 0, 5}, {3, 0, 5}});
+  AtTurn(1, 1);
   AIChooseHQ(game, true, 1, 1);
   // 3 x 10 + 2 x (1 x 5 + 1) - 0.1 x (3 + 4).
   EXPECT_FLOAT_EQ(Score(1), 41.3f);
@@ -35,6 +36,7 @@ TEST_F(AIHQ, OccupiedNeighboursCountByTheInitialTroops) {
   UseThreeCountries();
   Hold({{1, 0, 10}, {2, 2, 5}, {3, 0, 5}});
   game.state.Settings.InitTroopCt = 2;
+  AtTurn(1, 1);
   AIChooseHQ(game, true, 1, 1);
   // 30, then 2 is occupied: 4^2 x -10; 3 is unoccupied: 5 + 1; its other neighbour 2 touches 1.
   EXPECT_FLOAT_EQ(Score(1), static_cast<float>(30 - 160 + 6 - 0.7));
@@ -44,6 +46,7 @@ TEST_F(AIHQ, OccupiedNeighboursCountByTheInitialTroops) {
 TEST_F(AIHQ, ImmediateTakesTheBestAtOnceWithoutShow) {
   Hold({{1, 0, 3}, {6, 0, 40}, {8, 0, 2}});
   game.state.Players[2].PlayerKind = kKindHuman;  // a human's HQ is chosen with the default set
+  AtTurn(2, 1);
   AIChooseHQ(game, true, 2, 1);
   EXPECT_EQ(map().Owner(6), 2);
   EXPECT_EQ(map().CountryType(6) & kHQ, kHQ);
@@ -59,6 +62,7 @@ TEST_F(AIHQ, ShownChoiceMarksWaitsAndPlaysTheFanfare) {
     markersSeen += AliveBalls() > 0 && map().Owner(6) == 0;
     AnimateFrame(game);
   };
+  AtTurn(3, 1);
   AIChooseHQ(game, false, 3, 1);
   EXPECT_GT(markersSeen, 0);  // the marker flew before the country was taken
   EXPECT_EQ(map().Owner(6), 3);
@@ -80,6 +84,7 @@ TEST_F(AIHQ, NeverTakesAnOccupiedCountryWhileOneIsFree) {
         {7, 3, 1},
         {8, 2, 1}});
   game.ai.BestCountry = 2;  // what an earlier decision left
+  AtTurn(1, 1);
   AIChooseHQ(game, false, 1, 1);
   EXPECT_EQ(map().Owner(6), 1);
   EXPECT_EQ(map().Owner(2), 3);
@@ -95,6 +100,7 @@ TEST_F(AIHQ, NothingIsTakenWhenEveryCountryIsOccupied) {
         {6, 2, 1},
         {7, 3, 1},
         {8, 2, 1}});
+  AtTurn(1, 1);
   AIChooseHQ(game, true, 1, 1);
   EXPECT_EQ(player(1).PlayerCountries, 0);
   EXPECT_EQ(map().Owner(2), 3);
@@ -107,11 +113,13 @@ TEST_F(AIHQ, ACellThatIsNoCountryInANeighbourListIsPassedOver) {
   for (int k = 1; k <= Map::MaxNeighbors; ++k) damaged = damaged || map().Neighbors(1, k) < 0;
   ASSERT_TRUE(damaged);
   Hold({{1, 0, 5}, {2, 0, 6}, {3, 2, 7, kHQ}, {4, 0, 0}});
+  AtTurn(1, 1);
   AIChooseHQ(game, true, 1, 1);
   // 2 with the most troops and no occupied neighbour is the site.
   EXPECT_EQ(map().Owner(2), 1);
   EXPECT_EQ(CountryReach(game, 4, 1), 1);
   EXPECT_EQ(CountryReach(game, 1, 1), 0);
+  AtTurn(1, 2);
   AIAttack(game, 1, 2);
   EXPECT_EQ(map().Owner(4), 1);  // annexed: nothing of player 2 can reach it
 }
@@ -119,6 +127,7 @@ TEST_F(AIHQ, ACellThatIsNoCountryInANeighbourListIsPassedOver) {
 TEST_F(AIHQ, ReturnsWhenTheGameIsLeftWhileScoring) {
   Hold({{6, 0, 40}});
   platform.onDoEvents = [&] { game.state.AppState = kAppRebuildTitle; };
+  AtTurn(1, 1);
   AIChooseHQ(game, false, 1, 1);
   EXPECT_EQ(map().Owner(6), 0);
   EXPECT_TRUE(platform.soundsPlayed.empty());
@@ -145,6 +154,7 @@ TEST_F(AIReinforceTest, ThreatsCoveredWhenRReachesTheDifference) {
   for (const Case& c : cases) {
     Hold({{3, 1, 5}, {8, 1, 0}, {2, 2, 15}});
     game.state.Settings.BonusTroops = static_cast<std::int16_t>(c.bonus);
+    AtTurn(1, 1);
     AIReinforce(game, 1, 1);
     EXPECT_FLOAT_EQ(Score(3), static_cast<float>(c.expected3)) << "bonus " << c.bonus;
     // 8 reaches only the empty 5 (beatable) and 7 (no strength against it: nothing).
@@ -159,17 +169,20 @@ TEST_F(AIReinforceTest, ThreatsCoveredWhenRReachesTheDifference) {
 TEST_F(AIReinforceTest, APortFacingNoOtherPlayerScoresExactlyOne) {
   // 1 is player 1's HQ and port, threatened over land by 2; nothing of player 2's lies on the lake.
   Hold({{1, 1, 5, kHQ | kPort}, {2, 2, 40}, {5, 0, 9}});
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   EXPECT_EQ(Score(1), 1.0f);
   EXPECT_EQ(Troops(1), 5 + 3);
   // With player 2 across the lake the threat counts.
   Hold({{1, 1, 5, kHQ | kPort}, {2, 2, 40}, {5, 2, 9}});
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   EXPECT_GT(Score(1), 100.0f);
 }
 
 TEST_F(AIReinforceTest, FullCountriesAreNeverChosen) {
   Hold({{3, 1, 999}, {8, 1, 5}, {2, 2, 900}});
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   EXPECT_EQ(Score(3), kNeverChoose);
   EXPECT_EQ(Troops(8), 5 + 6);
@@ -178,6 +191,7 @@ TEST_F(AIReinforceTest, FullCountriesAreNeverChosen) {
   // Every country full: the player passes.
   Hold({{3, 1, 999}, {8, 1, 999}, {2, 2, 900}});
   platform.soundsPlayed.clear();
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   EXPECT_EQ(SoundsNamed("ladeda"), 1);
   EXPECT_EQ(SoundsNamed("dn"), 0);
@@ -187,6 +201,7 @@ TEST_F(AIReinforceTest, FullCountriesAreNeverChosen) {
 TEST_F(AIReinforceTest, PlayerTroopsFollowThePlacement) {
   Hold({{3, 1, 990}, {8, 1, 995}, {2, 2, 10}});
   game.state.Settings.BonusTroops = 5;
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   // Ten troops were due; only what fits below 999 arrives.
   EXPECT_EQ(Troops(3) + Troops(8), 990 + 995 + (Troops(3) == 999 ? 9 : 4));
@@ -199,6 +214,7 @@ TEST_F(AIReinforceTest, NothingHappensWhenTheGameIsLeftDuringTheWait) {
   platform.onDoEvents = [&] {
     if (++calls == 4) game.state.AppState = kAppRebuildTitle;
   };
+  AtTurn(1, 1);
   AIReinforce(game, 1, 1);
   EXPECT_EQ(Troops(3), 5);
   EXPECT_EQ(Troops(8), 0);
@@ -211,6 +227,7 @@ TEST_F(AIReinforceTest, AGameLeftWhileTheMarkerFliesGetsNoTroops) {
     if (AliveBalls() > 0) game.state.AppState = kAppRebuildTitle;
     AnimateFrame(game);
   };
+  AtTurn(1, 1);
   PerformReinforcement(game, 3, 1);
   EXPECT_EQ(Troops(3), 5);
   EXPECT_EQ(player(1).PlayerTroops, 5);

@@ -46,6 +46,7 @@ class AIMoveTest : public AIFixture {};
 // destination with a source, 1 the one source, and with no threats anywhere everything moves.
 TEST_F(AIMoveTest, WithNoThreatsAnywhereTheWholeSourceMoves) {
   Hold({{1, 1, 40}, {4, 1, 0}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(1), 0);
   EXPECT_EQ(Troops(4), 40);
@@ -66,6 +67,7 @@ TEST_F(AIMoveTest, TroopsLeaveFirstAndArriveAfterTheMarkersLand) {
     }
     AnimateFrame(game);
   };
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_TRUE(leftBeforeArriving);
   EXPECT_FALSE(arrivedEarly);
@@ -74,6 +76,7 @@ TEST_F(AIMoveTest, TroopsLeaveFirstAndArriveAfterTheMarkersLand) {
 
 TEST_F(AIMoveTest, OneTroopMovesWithItsOwnCount) {
   Hold({{1, 1, 1}, {4, 1, 0}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(game.state.MovingCount, 1);
   EXPECT_EQ(Troops(4), 1);
@@ -82,6 +85,7 @@ TEST_F(AIMoveTest, OneTroopMovesWithItsOwnCount) {
 TEST_F(AIMoveTest, MooseNeverMoves) {
   Personality(1, kMoose);
   Hold({{1, 1, 40}, {4, 1, 0}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(1), 40);
   EXPECT_EQ(Troops(4), 0);
@@ -93,6 +97,7 @@ TEST_F(AIMoveTest, MooseNeverMoves) {
 TEST_F(AIMoveTest, ACountryWithoutAnOwnSourceIsNeverTheDestination) {
   // 4's only neighbour of player 1 is empty; 8 is across nothing from 1.
   Hold({{1, 1, 0}, {4, 1, 0}, {8, 1, 30}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(8), 30);
   EXPECT_EQ(SoundsNamed("ladeda"), 1);
@@ -100,11 +105,13 @@ TEST_F(AIMoveTest, ACountryWithoutAnOwnSourceIsNeverTheDestination) {
 
 TEST_F(AIMoveTest, AFullCountryIsOnlyEverTheSource) {
   Hold({{1, 1, 40}, {4, 1, 999}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   // Everything may go, but only what fills 1 up to 999.
   EXPECT_EQ(Troops(1), 999);
   EXPECT_EQ(Troops(4), 40);
   Hold({{1, 1, 999}, {4, 1, 999}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(1), 999);
   EXPECT_EQ(Troops(4), 999);
@@ -114,9 +121,11 @@ TEST_F(AIMoveTest, AFullCountryIsOnlyEverTheSource) {
 TEST_F(AIMoveTest, AcrossTheLakeOnlyFromAPort) {
   // 6 and 2 share the lake but do not touch; 2 holds the troops.
   Hold({{2, 1, 30}, {6, 1, 0}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(6), 0);
   Hold({{2, 1, 30, kPort}, {6, 1, 0}});
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(6), 30);
 }
@@ -124,6 +133,7 @@ TEST_F(AIMoveTest, AcrossTheLakeOnlyFromAPort) {
 TEST_F(AIMoveTest, TheGameLeftDuringTheScoresMovesNothing) {
   Hold({{1, 1, 40}, {4, 1, 0}});
   platform.onDoEvents = [&] { game.state.AppState = kAppRebuildTitle; };
+  AtTurn(1, 3);
   AIMove(game, 1, 3);
   EXPECT_EQ(Troops(1), 40);
   EXPECT_TRUE(platform.soundsPlayed.empty());
@@ -131,10 +141,13 @@ TEST_F(AIMoveTest, TheGameLeftDuringTheScoresMovesNothing) {
 
 TEST_F(AIMoveTest, AReplayedMoveNeverMakesTroops) {
   Hold({{1, 1, 10}, {4, 1, 995}});
+  AtTurn(1, 3);
   PerformTroopMove(game, 1, 4, 500.7, 1);
   EXPECT_EQ(Troops(4), 999);
   EXPECT_EQ(Troops(1), 6);
+  AtTurn(1, 3);
   PerformTroopMove(game, 1, 4, std::nan(""), 1);
+  AtTurn(1, 3);
   PerformTroopMove(game, 1, 40, 3, 1);
   EXPECT_EQ(Troops(1), 6);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "rules/bookkeeping.h"
 #include "base/random.h"
 #include "storage_test_support.h"
 #include "tools/cli/play_command.h"
@@ -260,7 +261,7 @@ class InvariantCheck : public testing::TurnFixture {
 TEST_F(InvariantCheck, ASoundPositionPassesAndEachBrokenRuleIsNamed) {
   ASSERT_EQ(game.state.Players[1].PlayerTroops, 15);
   ASSERT_EQ(game.state.Players[3].PlayerCountries, -1);
-  EXPECT_EQ(cli::CheckInvariants(game), "");
+  EXPECT_EQ(CheckBookkeeping(game), "");
 
   struct Case {
     const char* what;
@@ -297,9 +298,9 @@ TEST_F(InvariantCheck, ASoundPositionPassesAndEachBrokenRuleIsNamed) {
   };
   for (const Case& c : cases) {
     SetUp();
-    ASSERT_EQ(cli::CheckInvariants(game), "") << c.what;
+    ASSERT_EQ(CheckBookkeeping(game), "") << c.what;
     c.breakIt(game);
-    EXPECT_EQ(cli::CheckInvariants(game), c.message) << c.what;
+    EXPECT_EQ(CheckBookkeeping(game), c.message) << c.what;
   }
 }
 
@@ -311,10 +312,10 @@ TEST_F(InvariantCheck, PlayersWithoutCountriesYetNeedNoHQ) {
   }
   game.state.Players[3].PlayerCountries = 0;
   CalculateTotals(game);
-  EXPECT_EQ(cli::CheckInvariants(game), "");
+  EXPECT_EQ(CheckBookkeeping(game), "");
   game.map->SetCountryType(4, 2);
   game.map->Owner(4) = 2;
-  EXPECT_NE(cli::CheckInvariants(game), "");
+  EXPECT_NE(CheckBookkeeping(game), "");
 }
 
 bool IsPng(const std::string& path) {

@@ -49,7 +49,6 @@ class CombatFixture : public EffectsFixture {
     game.map->BuildNeighbors();
     Random digits(3);
     game.map->PlaceDigits(digits);
-    BuildStrengthTables(game);
     for (int c = 1; c <= map().NumberOfCountries(); ++c) map().CountryColor(c) = 11;
   }
 

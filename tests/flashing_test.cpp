@@ -31,7 +31,7 @@ class FlashingTest : public EffectsFixture {
 
 TEST_F(FlashingTest, WhiteForExactlyTheGivenTicks) {
   struct Case {
-    void (*start)(Game&, std::int32_t);
+    void (*start)(GameScene&, std::int32_t);
     int ticks;
   };
   const Case cases[] = {{FlashShort, 6}, {FlashMedium, 12}, {FlashLong, 30}};

@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "storage/map_file.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "app/redraw_screen.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "map_text.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/move.h"
 #include "combat_fixture.h"
 #include "app/player_actions.h"
 #include "app/status_lines.h"

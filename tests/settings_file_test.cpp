@@ -1,3 +1,5 @@
+#include "app/game.h"
+#include "app/preference_menus.h"
 #include "storage/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +187,7 @@ class SettingsFileTest : public ::testing::Test {
   bool ReadLines(const std::vector<std::string>& lines) {
     const std::string path = folder.File("input.ini");
     WriteBytes(path, Joined(lines, "\r\n"));
-    return ReadINI(g, path);
+    return ReadSettingsFile(g, path);
   }
 
   TempFolder folder;
@@ -195,12 +197,12 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, AMissingSettingsFileIsCreatedWithTheStartValues) {
   const std::string path = folder.File("Tumbra.ini");
-  EXPECT_TRUE(ReadINI(g, path));
+  EXPECT_TRUE(ReadSettingsFile(g, path));
   EXPECT_EQ(ReadBytes(path), kHead + kFreshBody);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(g.map->MapStamp.empty());  // a settings file carries no stamp
   EXPECT_EQ(g.state.Players[2].PlayerName, "Player 2");
-  EXPECT_EQ(g.BallInterval, 20);
+  EXPECT_EQ(g.state.BallInterval, 20);
 }
 
 TEST_F(SettingsFileTest, ShuffledFilesWithCommentsReadTheSameWithEitherLineEnd) {
@@ -212,11 +214,11 @@ TEST_F(SettingsFileTest, ShuffledFilesWithCommentsReadTheSameWithEitherLineEnd) 
     SetMapAndGameDefaults(fresh.state.Settings);
     const std::string in = folder.File("shuffled.ini");
     WriteBytes(in, Joined(lines, end));
-    EXPECT_TRUE(ReadINI(fresh, in));
+    EXPECT_TRUE(ReadSettingsFile(fresh, in));
     const std::string out = folder.File("canonical.ini");
     EXPECT_TRUE(MakeINI(fresh, out));
     EXPECT_EQ(ReadBytes(out), kHead + kChangedBody) << "line end size " << end.size();
-    EXPECT_EQ(fresh.BallInterval, 45);
+    EXPECT_EQ(fresh.state.BallInterval, 45);
     EXPECT_EQ(fresh.state.Settings.FirstTurn, 7);
     EXPECT_TRUE(freshPlatform.messages.empty());
   }
@@ -225,7 +227,7 @@ TEST_F(SettingsFileTest, ShuffledFilesWithCommentsReadTheSameWithEitherLineEnd) 
 TEST_F(SettingsFileTest, ACanonicalFileReadsBackUnchanged) {
   const std::string path = folder.File("Tumbra.ini");
   WriteBytes(path, kHead + kChangedBody);
-  EXPECT_TRUE(ReadINI(g, path));
+  EXPECT_TRUE(ReadSettingsFile(g, path));
   EXPECT_EQ(Written(), kHead + kChangedBody);
 }
 
@@ -362,7 +364,7 @@ TEST_F(SettingsFileTest, GarbageAndTruncatedFilesParseOrAreSkipped) {
   const std::string path = folder.File("Tumbra.ini");
   using namespace std::string_literals;
   WriteBytes(path, "\x00\xff=\r\n=\r\n==\r\nPlayer\r\nIslands\r\n;\r\n\r\r\nIslands=3\r\nSound=2\nCountrySi"s);
-  EXPECT_TRUE(ReadINI(g, path));
+  EXPECT_TRUE(ReadSettingsFile(g, path));
   const std::string written = Written();
   EXPECT_EQ(EntryIn(written, "Islands"), "3");
   EXPECT_EQ(EntryIn(written, "Sound"), "2");
@@ -393,7 +395,7 @@ TEST_F(SettingsFileTest, RandomDamageNeverLeavesAValueOutsideItsRange) {
     bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng));
     const std::string path = folder.File("soup.ini");
     WriteBytes(path, bytes);
-    ASSERT_TRUE(ReadINI(g, path)) << "seed " << seed;
+    ASSERT_TRUE(ReadSettingsFile(g, path)) << "seed " << seed;
 
     const std::string written = Written();
     for (const RangeCase& r : kRanges) {
@@ -428,8 +430,8 @@ TEST_F(SettingsFileTest, CreatedFillsTheLastMapStampWithItsFirstField) {
 
 TEST_F(SettingsFileTest, AnimSpeedSetsTheAnimationInterval) {
   ASSERT_TRUE(ReadLines({"AnimSpeed=75"}));
-  EXPECT_EQ(g.BallInterval, 75);
-  g.BallInterval = 120;
+  EXPECT_EQ(g.state.BallInterval, 75);
+  g.state.BallInterval = 120;
   EXPECT_EQ(EntryIn(Written(), "AnimSpeed"), "120");
 }
 
@@ -446,7 +448,7 @@ TEST_F(SettingsFileTest, AMapFileGetsAStampOnceAndKeepsIt) {
   EXPECT_EQ(g.map->MapStamp, "12/15/2026 10:30:00");
   EXPECT_EQ(ReadBytes(path), expected);
 
-  ASSERT_TRUE(ReadINI(g, path));
+  ASSERT_TRUE(ReadSettingsFile(g, path));
   EXPECT_EQ(g.state.LastMapStamp, "12/15/2026 10:30:00");
 }
 
@@ -461,7 +463,7 @@ TEST_F(SettingsFileTest, ASettingsFileNeitherGetsNorGivesAStamp) {
 
 TEST_F(SettingsFileTest, AMissingMapFileIsNotCreated) {
   const std::string path = folder.File("Gone.map");
-  EXPECT_FALSE(ReadINI(g, path));
+  EXPECT_FALSE(ReadSettingsFile(g, path));
   EXPECT_FALSE(std::filesystem::exists(path));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, FileErrorText("ReadINI - ", ENOENT));
@@ -520,7 +522,7 @@ TEST_F(SettingsFileTest, AWriteIntoAReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(SettingsFileTest, AnUnwritableMissingSettingsFileChangesNothing) {
-  EXPECT_FALSE(ReadINI(g, folder.File("missing/Tumbra.ini")));
+  EXPECT_FALSE(ReadSettingsFile(g, folder.File("missing/Tumbra.ini")));
   ASSERT_EQ(platform.messages.size(), 1u);  // the write's error only
   EXPECT_EQ(platform.messages[0].text, FileErrorText("MakeINI - ", ENOENT));
 }
@@ -529,7 +531,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileChangesNothing) {
   g.state.Settings.Borders = 2;
   const std::string path = folder.File("Folder.map");
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(ReadINI(g, path));
+  EXPECT_FALSE(ReadSettingsFile(g, path));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, FileErrorText("ReadINI - ", EISDIR));
   EXPECT_EQ(g.state.Settings.Borders, 2);

@@ -37,7 +37,7 @@ class SoundTest : public ::testing::Test {
 
 struct Drawn {
   const char* routine;
-  void (*play)(Game&);
+  void (*play)(GameScene&);
   const char* stem;
   int variants;
 };
@@ -98,7 +98,7 @@ TEST_F(SoundTest, ErrorIsAlwaysBooboo) {
 
 struct Coloured {
   const char* routine;
-  void (*play)(Game&, int);
+  void (*play)(GameScene&, int);
   const char* stem;
 };
 

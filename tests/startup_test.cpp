@@ -81,7 +81,7 @@ TEST_F(StartupTest, GarbageSettingsFileStartsWithStartValues) {
   EXPECT_EQ(s.AISpeed, 3);
   EXPECT_EQ(s.UnoccupiedColor, 6);
   EXPECT_EQ(s.CountrySize, 90);
-  EXPECT_EQ(game.BallInterval, 20);
+  EXPECT_EQ(game.state.BallInterval, 20);
   EXPECT_EQ(game.state.Players[3].PlayerName, "Player 3");
   EXPECT_EQ(game.state.Players[3].PlayerColor, 5);
   EXPECT_EQ(game.state.Players[3].PlayerKind, kKindComputer);

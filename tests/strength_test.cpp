@@ -82,12 +82,22 @@ TEST_F(StrengthTest, CountryOutsideTheMapGivesZeros) {
   EXPECT_EQ(game.state.Strength, StrengthResults{});
 }
 
-// Tables left over from a smaller map are rebuilt before they are read.
-TEST_F(StrengthTest, TablesOfAnotherMapAreRebuilt) {
-  game.strengthTables = MakeStrengthTables(maptext::MapFromText({"12"}));
-  Hold({{1, 1, 8, kPort}, {6, 1, 4, kPort}, {5, 2, 3}});
-  StrengthCalculation(game, 1, 5);
-  EXPECT_EQ(game.state.Strength, Results(6, 0, 2, 3, 0, 0));
+// A map that arrives in place of another with as many countries (a loaded file, a map from the
+// host) brings its own neighbours: the strengths follow the new map, never the old one's lists.
+TEST_F(StrengthTest, AMapOfTheSameSizeInPlaceOfAnotherBringsItsOwnSupport) {
+  *game.map = maptext::MapFromText({"123"});
+  ASSERT_TRUE(game.map->BuildNeighbors());
+  Map& m = map();
+  m.Owner(1) = 1, m.TroopCount(1) = 7, m.Owner(2) = 2, m.TroopCount(2) = 3;
+  StrengthCalculation(game, 1, 2);
+  EXPECT_EQ(game.state.Strength.AttackStrength, 7);
+
+  // The same three countries, now with 3 between 1 and 2: 1 no longer touches 2.
+  const Map other = maptext::MapFromText({"132"});
+  for (int x = 1; x <= 3; ++x) m.SetCell(x, 1, other.Cell(x, 1));
+  ASSERT_TRUE(m.BuildNeighbors());
+  StrengthCalculation(game, 1, 2);
+  EXPECT_EQ(game.state.Strength.AttackStrength, 0);
 }
 
 // Random positions on generated maps: owners, troops and ports anywhere, every player (and the

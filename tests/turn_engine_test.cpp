@@ -120,9 +120,9 @@ TEST_F(StartGameTest, AutomaticHQsVisitActiveSlotsFromTheStartSlot) {
   game.state.Settings.InitTroopPl = 1;
   std::vector<int> order;
   std::string commentary;
-  const HQChooser chooser = [&](Game& g, int player) {
+  const HQChooser chooser = [&](GameCore& g, int player) {
     EXPECT_EQ(g.state.AppState, kAppPlaying);
-    if (order.empty()) commentary = CommentaryText(g);
+    if (order.empty()) commentary = CommentaryText(game);
     order.push_back(player);
     GiveHQ(player, player);
   };
@@ -164,7 +164,7 @@ TEST_F(StartGameTest, ManualHQsChooseNothingAndDrawNothing) {
   Random replay = game.rng;
   do {
   } while (Int(replay.Draw() * 6) + 1 > 2);
-  StartGame(game, [&](Game&, int) { ++calls; });
+  StartGame(game, [&](GameCore&, int) { ++calls; });
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(game.rng.Next(), replay.Next());
 }

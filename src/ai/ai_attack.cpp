@@ -1,5 +1,8 @@
 #include "ai/ai_attack.h"
 
+#include "ai/computer_moves.h"
+#include "rules/move.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,12 +11,9 @@
 #include "ai/relations.h"
 #include "ai/scores.h"
 #include "rules/combat.h"
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "base/random.h"
 #include "rules/strength.h"
-#include "fx/flashing.h"
-#include "fx/map_render_redraw.h"
-#include "fx/sound.h"
 
 namespace tumbra {
 
@@ -34,7 +34,7 @@ class Reach {
     }
   }
 
-  std::int16_t Of(Game& g, std::int32_t x) const {
+  std::int16_t Of(GameCore& g, std::int32_t x) const {
     if (m_.Owner(x) == player_) return -1;
     for (int k = 1; k <= Map::MaxNeighbors; ++k) {
       if (g.state.AppState != kAppPlaying) return 0;
@@ -62,7 +62,7 @@ class Reach {
 };
 
 // Port, annex and attack scores of x, reached as r.
-void ScoreAction(Game& g, int player, std::int32_t x, int r, const RelatedCountries& related) {
+void ScoreAction(GameCore& g, int player, std::int32_t x, int r, const RelatedCountries& related) {
   const Map& m = *g.map;
   const ParamSet& p = g.ai.ActiveParams;
   const GameState& s = g.state;
@@ -119,13 +119,12 @@ void ScoreAction(Game& g, int player, std::int32_t x, int r, const RelatedCountr
 
 }  // namespace
 
-std::int16_t CountryReach(Game& g, std::int32_t country, int player) {
+std::int16_t CountryReach(GameCore& g, std::int32_t country, int player) {
   if (country < 1 || country > g.map->NumberOfCountries()) return 0;
   return Reach(*g.map, player).Of(g, country);
 }
 
-void AIAttack(Game& g, int player, std::int16_t phase) {
-  (void)phase;  // carried to the network announcement
+void AIAttack(GameCore& g, int player, std::int16_t phase) {
   if (player < 1 || player > kNumSlots) return;
   LoadPersonality(g, player);
   if (g.state.AppState != kAppPlaying) return;
@@ -142,52 +141,17 @@ void AIAttack(Game& g, int player, std::int16_t phase) {
   PickBestCountry(g, player);
   WaitForExplosions(g);
   if (g.state.AppState != kAppPlaying) return;
-  if (g.ai.BestScore > 0) {
-    // AnnounceAction(player, phase, BestCountry, 0) goes here on the network host.
-    PerformAttackAction(g, g.ai.BestCountry, player);
-  } else {
-    // AnnouncePass(player, phase, 0) goes here.
-    SoundPass(g);
-  }
+  if (g.ai.BestScore > 0)
+    PlayComputerMove(g, ActionOn(player, g.ai.BestCountry));
+  else
+    PlayComputerMove(g, PassMove(player, phase));
 }
 
-void PerformAttackAction(Game& g, std::int32_t country, int player) {
-  const Map& m = *g.map;
-  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
-  if (GameAlreadyWon(g)) return;
-  if (!WaitStillPlaying(g)) return;
-  const int colour = g.state.Players[player].PlayerColor;
-  const int owner = m.Owner(country);
-  if (owner == 0) {
-    MarkCountry(g, country, 5, player);
-    if (!WaitStillPlaying(g)) return;
-    TakeCountry(g, country, player);
-    FlashShort(g, country);
-    RedrawMap(g);
-    SoundFanfare(g, colour);
-    return;
-  }
-  if (owner == player) {
-    MarkCountry(g, country, 5, player);
-    if (!WaitStillPlaying(g)) return;
-    BuildPort(g, country);
-    FlashShort(g, country);
-    RedrawMap(g);
-    SoundPort(g);
-    return;
-  }
-  StrengthCalculation(g, player, country);
-  // Only an attack that outnumbers the defence is carried out: a weaker one would add troops to
-  // the defender (a replayed move from a peer whose map differs, say).
-  if (g.state.Strength.AttackStrength <= g.state.Strength.DefendStrength) return;
-  UpdatePairFactor(g, player, owner);
-  ResolveAttack(g, country, player);
-  FlashShort(g, country);
-  RedrawMap(g);
-  g.ai.LastAttackTarget = country;
+void PerformAttackAction(GameCore& g, std::int32_t country, int player) {
+  ReplayMove(g, ActionOn(player, country));
 }
 
-void UpdatePairFactor(Game& g, int attacker, int victim) {
+void UpdatePairFactor(GameCore& g, int attacker, int victim) {
   if (attacker < 1 || attacker > kNumSlots || victim < 1 || victim > kNumSlots) return;
   auto& pf = g.state.PairFactor;
   const ParamSet& p = g.ai.ActiveParams;

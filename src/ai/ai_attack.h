@@ -6,23 +6,23 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameCore;
 
 // -1 the player's own country; 1 reachable from one of its countries over land; 2 reachable
 // across water from one of its ports; 0 out of reach (or the game was left meanwhile).
-std::int16_t CountryReach(Game& g, std::int32_t country, int player);
+std::int16_t CountryReach(GameCore& g, std::int32_t country, int player);
 
 // Scores every country as an attack, annex or port and carries out the best, or passes when
 // nothing scores above 0.
-void AIAttack(Game& g, int player, std::int16_t phase);
+void AIAttack(GameCore& g, int player, std::int16_t phase);
 
 // Annexes, builds a port or attacks, by who owns the country, with what the screen shows of it.
 // An attack that its strengths do not carry (attack not above defence) changes nothing.
-void PerformAttackAction(Game& g, std::int32_t country, int player);
+void PerformAttackAction(GameCore& g, std::int32_t country, int player);
 
 // The grudges after an attack, by the parameters in force: the victim's against the attacker
 // grows, the attacker's against the victim and every bystander's against the attacker change
 // by their weights; every cell stays within 1..100.
-void UpdatePairFactor(Game& g, int attacker, int victim);
+void UpdatePairFactor(GameCore& g, int attacker, int victim);
 
 }  // namespace tumbra

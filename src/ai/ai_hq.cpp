@@ -1,5 +1,8 @@
 #include "ai/ai_hq.h"
 
+#include "ai/computer_moves.h"
+#include "rules/move.h"
+
 #include <cmath>
 
 #include "ai/pacing.h"
@@ -7,9 +10,7 @@
 #include "ai/relations.h"
 #include "ai/scores.h"
 #include "rules/combat.h"
-#include "app/game.h"
-#include "fx/map_render_redraw.h"
-#include "fx/sound.h"
+#include "rules/game_core.h"
 
 namespace tumbra {
 
@@ -18,7 +19,7 @@ namespace {
 bool IsWater(std::int32_t n) { return n > Map::kLastLandValue; }
 
 // The score of x, an unoccupied country, as the player's HQ.
-void ScoreHQSite(Game& g, std::int32_t x) {
+void ScoreHQSite(GameCore& g, std::int32_t x) {
   const Map& m = *g.map;
   const ParamSet& p = g.ai.ActiveParams;
   const double occupied = std::pow(4.0, g.state.Settings.InitTroopCt) * p[HQOccupiedNeighbor];
@@ -56,7 +57,7 @@ void ScoreHQSite(Game& g, std::int32_t x) {
 }
 
 // The unoccupied country with the highest score, the first of equals; 0 when there is none.
-std::int32_t BestFreeCountry(const Game& g) {
+std::int32_t BestFreeCountry(const GameCore& g) {
   const Map& m = *g.map;
   std::int32_t best = 0;
   for (int x = 1; x <= m.NumberOfCountries(); ++x)
@@ -66,8 +67,7 @@ std::int32_t BestFreeCountry(const Game& g) {
 
 }  // namespace
 
-void AIChooseHQ(Game& g, bool immediate, int player, std::int16_t phase) {
-  (void)phase;  // carried to the network announcement
+void AIChooseHQ(GameCore& g, bool immediate, int player, std::int16_t phase) {
   if (g.state.AppState != kAppPlaying || player < 1 || player > kNumSlots) return;
   LoadPersonality(g, g.state.Players[player].PlayerKind == kKindComputer ? player : 0);
   ClearScores(g);
@@ -95,20 +95,13 @@ void AIChooseHQ(Game& g, bool immediate, int player, std::int16_t phase) {
     TakeAsHQ(g, choice, player);
     return;
   }
-  // AnnounceAction(player, phase, choice, 0) goes here on the network host.
-  PerformHQChoice(g, choice, player);
+  PlayComputerMove(g, HQChoice(player, phase, choice));
 }
 
-void PerformHQChoice(Game& g, std::int32_t country, int player) {
-  const Map& m = *g.map;
-  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
-  MarkCountry(g, country, 5, player);
-  if (!WaitStillPlaying(g)) return;
-  TakeAsHQ(g, country, player);
-  RedrawMap(g);
-  SoundFanfare(g, g.state.Players[player].PlayerColor);
+void PerformHQChoice(GameCore& g, std::int32_t country, int player) {
+  ReplayMove(g, HQChoice(player, GetPhase(g), country));
 }
 
-void ChooseHQAtStart(Game& g, int player) { AIChooseHQ(g, true, player, GetPhase(g)); }
+void ChooseHQAtStart(GameCore& g, int player) { AIChooseHQ(g, true, player, GetPhase(g)); }
 
 }  // namespace tumbra

@@ -1,5 +1,8 @@
 #include "ai/ai_move.h"
 
+#include "ai/computer_moves.h"
+#include "rules/move.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,13 +11,9 @@
 #include "ai/relations.h"
 #include "ai/scores.h"
 #include "rules/combat.h"
-#include "app/game.h"
-#include "app/messages.h"
+#include "rules/game_core.h"
 #include "base/random.h"
 #include "rules/strength.h"
-#include "fx/flashing.h"
-#include "fx/map_render_redraw.h"
-#include "fx/sound.h"
 
 namespace tumbra {
 
@@ -29,7 +28,7 @@ bool Links(const Map& m, std::int32_t x, int relation) {
 }
 
 // Sum over the six slots of a_j / (a_j + D) against the country; 6 when a denominator is 0.
-double Threat(Game& g, std::int32_t country) {
+double Threat(GameCore& g, std::int32_t country) {
   double sum = 0.0;
   bool zero = false;
   for (int j = 1; j <= kNumSlots; ++j) {
@@ -44,7 +43,7 @@ double Threat(Game& g, std::int32_t country) {
 }
 
 // Scores of the destinations; false when the game was left meanwhile.
-bool ScoreDestinations(Game& g, int player, double h, const RelatedCountries& related) {
+bool ScoreDestinations(GameCore& g, int player, double h, const RelatedCountries& related) {
   const Map& m = *g.map;
   const ParamSet& p = g.ai.ActiveParams;
   const GameState& s = g.state;
@@ -135,7 +134,7 @@ bool ScoreDestinations(Game& g, int player, double h, const RelatedCountries& re
 }
 
 // Scores of the sources that reach the destination; false when the game was left meanwhile.
-bool ScoreSources(Game& g, int player, std::int32_t destination, const RelatedCountries& related) {
+bool ScoreSources(GameCore& g, int player, std::int32_t destination, const RelatedCountries& related) {
   const Map& m = *g.map;
   const ParamSet& p = g.ai.ActiveParams;
   const GameState& s = g.state;
@@ -161,10 +160,7 @@ bool ScoreSources(Game& g, int player, std::int32_t destination, const RelatedCo
   return true;
 }
 
-void Pass(Game& g) {
-  // AnnouncePass(player, phase, 0) goes here.
-  SoundPass(g);
-}
+void Pass(GameCore& g, int player, std::int16_t phase) { PlayComputerMove(g, PassMove(player, phase)); }
 
 }  // namespace
 
@@ -183,7 +179,7 @@ double MoveAmount(double td, double ts, std::int32_t sourceTroops, std::int32_t 
   return std::clamp(amount, 0.0, static_cast<double>(most));
 }
 
-void AIMove(Game& g, int player, std::int16_t phase) {
+void AIMove(GameCore& g, int player, std::int16_t phase) {
   if (player < 1 || player > kNumSlots) return;
   LoadPersonality(g, player);
   if (g.state.AppState != kAppPlaying) return;
@@ -196,12 +192,12 @@ void AIMove(Game& g, int player, std::int16_t phase) {
   const RelatedCountries related = MakeRelatedCountries(g);
   if (!ScoreDestinations(g, player, h, related)) return;
   PickBestCountry(g, player);
-  if (g.ai.BestScore <= 0) return Pass(g);
+  if (g.ai.BestScore <= 0) return Pass(g, player, phase);
   const std::int32_t destination = g.ai.BestCountry;
 
   if (!ScoreSources(g, player, destination, related)) return;
   PickBestCountry(g, player);
-  if (g.ai.BestScore <= 0) return Pass(g);
+  if (g.ai.BestScore <= 0) return Pass(g, player, phase);
   const std::int32_t source = g.ai.BestCountry;
 
   const Map& m = *g.map;
@@ -211,46 +207,25 @@ void AIMove(Game& g, int player, std::int16_t phase) {
   if (amount >= 1 && source != destination) {
     // Moose never moves troops; the move is given up as a pass of phase 4, without a sound.
     if (g.state.Players[player].PlayerPersonality == kMoose) {
-      // AnnouncePass(player, 4, 0) goes here.
+      PlayComputerMove(g, PassMove(player, 4));
       return;
     }
-    // AnnounceAction(player, 4, PackTroopMove(Int(amount), source, destination), 0) goes here
-    // on the network host.
-    PerformTroopMove(g, source, destination, amount, player);
+    PlayComputerMove(g, TroopMove(player, phase, source, destination, Int(amount)));
     return;
   }
-  (void)phase;  // the pass below is announced for it
-  Pass(g);
+  Pass(g, player, phase);
 }
 
-void PerformTroopMove(Game& g, std::int32_t source, std::int32_t destination, double amount,
+void PerformTroopMove(GameCore& g, std::int32_t source, std::int32_t destination, double amount,
                       int player) {
-  Map& m = *g.map;
+  const Map& m = *g.map;
   const int n = m.NumberOfCountries();
-  if (source < 1 || source > n || destination < 1 || destination > n || player < 1 ||
-      player > kNumSlots)
-    return;
-  if (GameAlreadyWon(g)) return;
+  if (source < 1 || source > n || destination < 1 || destination > n) return;
   // Troops are moved, never made: no more than the source holds or the destination can take.
-  const std::int32_t room = std::max(0, 999 - m.TroopCount(destination));
+  const std::int32_t room = std::max(0, kTroopCap - m.TroopCount(destination));
   const double most = std::min(m.TroopCount(source), room);
-  const std::int32_t moved = std::isfinite(amount) ? Int(std::clamp(amount, 0.0, most)) : 0;
-  g.state.MovingCount = moved;
-  UpdateMessages(g);
-  g.platform.DoEvents();
-  if (!WaitStillPlaying(g)) return;
-  const int colour = g.state.Players[player].PlayerColor;
-  RemoveTroops(g, source, moved);
-  FlashShort(g, source);
-  RedrawMap(g);
-  MarkCountry(g, destination, 5, player);
-  MarkCountry(g, source, 6, player);
-  SoundTroopsUp(g, colour);
-  if (!WaitStillPlaying(g)) return;
-  AddTroops(g, destination, moved);
-  FlashShort(g, destination);
-  RedrawMap(g);
-  SoundTroopsDown(g, colour);
+  const std::int32_t troops = std::isfinite(amount) ? Int(std::clamp(amount, 0.0, most)) : 0;
+  ReplayMove(g, TroopMove(player, GetPhase(g), source, destination, troops));
 }
 
 }  // namespace tumbra

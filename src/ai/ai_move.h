@@ -6,14 +6,14 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameCore;
 
-void AIMove(Game& g, int player, std::int16_t phase);
+void AIMove(GameCore& g, int player, std::int16_t phase);
 
 // The whole part of amount moves: it leaves the source (with its markers and sound), then
 // arrives at the destination once the markers have landed. Never more than the source holds
 // nor more than the destination can take below 999.
-void PerformTroopMove(Game& g, std::int32_t source, std::int32_t destination, double amount,
+void PerformTroopMove(GameCore& g, std::int32_t source, std::int32_t destination, double amount,
                       int player);
 
 // The amount the decision settles on for a move, before the whole part is taken: by the

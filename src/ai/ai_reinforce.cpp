@@ -1,15 +1,15 @@
 #include "ai/ai_reinforce.h"
 
+#include "ai/computer_moves.h"
+#include "rules/move.h"
+
 #include "ai/pacing.h"
 #include "ai/personality.h"
 #include "ai/relations.h"
 #include "ai/scores.h"
 #include "rules/combat.h"
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "rules/strength.h"
-#include "fx/flashing.h"
-#include "fx/map_render_redraw.h"
-#include "fx/sound.h"
 
 namespace tumbra {
 
@@ -20,8 +20,7 @@ bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0;
 
 }  // namespace
 
-void AIReinforce(Game& g, int player, std::int16_t phase) {
-  (void)phase;  // carried to the network announcement
+void AIReinforce(GameCore& g, int player, std::int16_t phase) {
   if (player < 1 || player > kNumSlots) return;
   LoadPersonality(g, player);
   if (g.state.AppState != kAppPlaying) return;
@@ -102,26 +101,14 @@ void AIReinforce(Game& g, int player, std::int16_t phase) {
   PickBestCountry(g, player);
   WaitForExplosions(g);
   if (g.state.AppState != kAppPlaying) return;
-  if (g.ai.BestScore >= 0) {
-    // AnnounceAction(player, phase, BestCountry, 0) goes here on the network host.
-    PerformReinforcement(g, g.ai.BestCountry, player);
-  } else {
-    // AnnouncePass(player, phase, 0) goes here.
-    SoundPass(g);
-  }
+  if (g.ai.BestScore >= 0)
+    PlayComputerMove(g, Reinforcement(player, g.ai.BestCountry));
+  else
+    PlayComputerMove(g, PassMove(player, phase));
 }
 
-void PerformReinforcement(Game& g, std::int32_t country, int player) {
-  const Map& m = *g.map;
-  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
-  if (GameAlreadyWon(g)) return;
-  if (!WaitStillPlaying(g)) return;
-  MarkCountry(g, country, 5, player);
-  if (!WaitStillPlaying(g)) return;
-  PlaceReinforcements(g, country, player);
-  FlashShort(g, country);
-  RedrawMap(g);
-  SoundTroopsDown(g, g.state.Players[player].PlayerColor);
+void PerformReinforcement(GameCore& g, std::int32_t country, int player) {
+  ReplayMove(g, Reinforcement(player, country));
 }
 
 }  // namespace tumbra

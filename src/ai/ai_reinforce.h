@@ -5,13 +5,13 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameCore;
 
 // Scores the player's countries by the threats against them and the targets they reach, and
 // reinforces the best, or passes when nothing scores 0 or more.
-void AIReinforce(Game& g, int player, std::int16_t phase);
+void AIReinforce(GameCore& g, int player, std::int16_t phase);
 
 // The marker, the turn's reinforcements placed on the country, the flash and the sound.
-void PerformReinforcement(Game& g, std::int32_t country, int player);
+void PerformReinforcement(GameCore& g, std::int32_t country, int player);
 
 }  // namespace tumbra

@@ -1,7 +1,7 @@
 #include "ai/personality.h"
 
 #include "ai/custom_personality.h"
-#include "app/game.h"
+#include "rules/game_core.h"
 
 namespace tumbra {
 
@@ -80,13 +80,13 @@ void InitPersonalities(GameState& state) {
   for (int slot = 1; slot <= kNumSlots; ++slot) state.Players[slot].PlayerPersonality = 1;
 }
 
-void SetDefaultPersonality(Game& g) { g.ai.ActiveParams = BuiltInParams(kStonewall); }
+void SetDefaultPersonality(GameCore& g) { g.ai.ActiveParams = BuiltInParams(kStonewall); }
 
-std::string CustomFilePath(const Game& g, int n) {
+std::string CustomFilePath(const GameCore& g, int n) {
   return g.state.ProgramFolder + "Custom" + std::to_string(n) + ".AI";
 }
 
-void LoadPersonality(Game& g, int player) {
+void LoadPersonality(GameCore& g, int player) {
   if (player < 1 || player > kNumSlots) return SetDefaultPersonality(g);
   const int personality = g.state.Players[player].PlayerPersonality;
   if (personality >= kBully && personality <= kClyde) {

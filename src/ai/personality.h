@@ -10,7 +10,7 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameCore;
 struct GameState;
 
 // The parameter numbers, as they weigh the decisions.
@@ -80,12 +80,12 @@ const ParamSet& BuiltInParams(int personality);
 void InitPersonalities(GameState& state);
 
 // ActiveParams := Stonewall's set.
-void SetDefaultPersonality(Game& g);
+void SetDefaultPersonality(GameCore& g);
 // ActiveParams := the set of the player's personality; player 0 (a slot that is not a computer
 // player) gets the default set.
-void LoadPersonality(Game& g, int player);
+void LoadPersonality(GameCore& g, int player);
 
 // "<program folder>CustomN.AI" for N = 1..6.
-std::string CustomFilePath(const Game& g, int n);
+std::string CustomFilePath(const GameCore& g, int n);
 
 }  // namespace tumbra

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ai/personality.h"
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "base/random.h"
 #include "rules/strength.h"
 
@@ -16,7 +16,7 @@ bool IsCountry(const Map& m, std::int32_t c) { return c >= 1 && c <= m.NumberOfC
 
 }  // namespace
 
-std::int16_t CountryRelation(Game& g, std::int32_t a, std::int32_t b) {
+std::int16_t CountryRelation(GameCore& g, std::int32_t a, std::int32_t b) {
   if (a == b) return -1;
   const Map& m = *g.map;
   if (!IsCountry(m, a) || !IsCountry(m, b)) return 0;
@@ -33,10 +33,9 @@ std::int16_t CountryRelation(Game& g, std::int32_t a, std::int32_t b) {
   return 0;
 }
 
-RelatedCountries MakeRelatedCountries(Game& g) {
+RelatedCountries MakeRelatedCountries(GameCore& g) {
   const int n = g.map->NumberOfCountries();
-  if (g.strengthTables.countries != n) BuildStrengthTables(g);
-  const StrengthTables& t = g.strengthTables;
+  const StrengthTables& t = g.map->SupportTables();
   RelatedCountries r;
   r.start.assign(n + 2, 0);
   std::vector<RelatedCountries::Entry> one;
@@ -57,7 +56,7 @@ RelatedCountries MakeRelatedCountries(Game& g) {
   return r;
 }
 
-std::int32_t HQDanger(Game& g, int player) {
+std::int32_t HQDanger(GameCore& g, int player) {
   const Map& m = *g.map;
   const double weight = g.ai.ActiveParams[HQDangerWeight];
   double sum = 0.0;

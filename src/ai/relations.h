@@ -6,11 +6,11 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameCore;
 
 // -1 the same country, 1 land neighbours, 2 on a common body of water, 0 neither. Land wins
 // over water for countries that are both. 0 once the game is left.
-std::int16_t CountryRelation(Game& g, std::int32_t a, std::int32_t b);
+std::int16_t CountryRelation(GameCore& g, std::int32_t a, std::int32_t b);
 
 // For every country x, the countries y with CountryRelation(x, y) of 1 or 2, in rising order,
 // made from the strength tables of the current map, so a decision walks only those instead of
@@ -23,10 +23,10 @@ struct RelatedCountries {
   std::vector<std::int32_t> start;  // entries of x are [start[x], start[x + 1])
   std::vector<Entry> entries;
 };
-RelatedCountries MakeRelatedCountries(Game& g);
+RelatedCountries MakeRelatedCountries(GameCore& g);
 
 // The sum over the player's HQ and every other player of HQDangerWeight x A / (A + D),
 // rounded to the nearest integer.
-std::int32_t HQDanger(Game& g, int player);
+std::int32_t HQDanger(GameCore& g, int player);
 
 }  // namespace tumbra

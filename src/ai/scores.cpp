@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "ai/personality.h"
-#include "app/game.h"
+#include "rules/game_core.h"
 
 namespace tumbra {
 
 namespace {
 
-bool InTable(const Game& g, std::int32_t country) {
+bool InTable(const GameCore& g, std::int32_t country) {
   return country >= 1 && country < static_cast<std::int32_t>(g.ai.ScoreTable.size());
 }
 
@@ -21,22 +21,22 @@ bool Storable(double v) {
 
 }  // namespace
 
-void ClearScores(Game& g) { g.ai.ScoreTable.assign(g.map->NumberOfCountries() + 1, 0.0f); }
+void ClearScores(GameCore& g) { g.ai.ScoreTable.assign(g.map->NumberOfCountries() + 1, 0.0f); }
 
-void SetScore(Game& g, std::int32_t country, double value) {
+void SetScore(GameCore& g, std::int32_t country, double value) {
   if (InTable(g, country) && Storable(value)) g.ai.ScoreTable[country] = static_cast<float>(value);
 }
 
-void AddScore(Game& g, std::int32_t country, double value) {
+void AddScore(GameCore& g, std::int32_t country, double value) {
   if (!InTable(g, country)) return;
   SetScore(g, country, static_cast<double>(g.ai.ScoreTable[country]) + value);
 }
 
-float ScoreOf(const Game& g, std::int32_t country) {
+float ScoreOf(const GameCore& g, std::int32_t country) {
   return InTable(g, country) ? g.ai.ScoreTable[country] : 0.0f;
 }
 
-void PickBestCountry(Game& g, int player) {
+void PickBestCountry(GameCore& g, int player) {
   AIState& ai = g.ai;
   const int n = static_cast<int>(ai.ScoreTable.size()) - 1;
   const double chance = ai.ActiveParams[TieBreakChance];

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
+#include "app/redraw_screen.h"
 #include "fx/map_render_redraw.h"
 #include "storage/settings_file.h"
 

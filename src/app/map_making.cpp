@@ -24,7 +24,6 @@ void MakeNewMap(Game& g, const MapArguments& args) {
   hooks.doEvents = [&g] { g.platform.DoEvents(); };
   CreateMap(*g.map, args, g.state.Settings.CountrySize, g.state.Settings.Islands, g.rng, g.names,
             hooks);
-  BuildStrengthTables(g);
 }
 
 }  // namespace tumbra

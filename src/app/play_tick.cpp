@@ -32,7 +32,7 @@ int SoleSurvivor(const GameState& s) {
 // The last explosions finish before the game-over window opens. Returns false when the game
 // was left (aborted) while waiting.
 bool WaitForDebris(Game& g) {
-  while (!DebrisSettled(g)) {
+  while (!g.show->DebrisSettled()) {
     g.platform.DoEvents();
     if (g.state.AppState != kAppPlaying) return false;
   }

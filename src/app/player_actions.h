@@ -1,6 +1,6 @@
 // What a left click on a land country does for a human at this computer: the HQ choice, then
-// phases 1 to 4 of a turn. Every click is checked against the current phase first; a refusal
-// names its reason in the Oopsie line and changes nothing else.
+// phases 1 to 4 of a turn. The click becomes a move; a refusal names its reason in the Oopsie
+// line with the error sound and changes nothing else.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,5 @@ struct Game;
 // action ends the phase or the turn. Countries of 999 or more, countries outside 1..N and
 // players outside 1..6 or out of the game do nothing.
 void DoAction(Game& g, std::int32_t country, std::int16_t& player, std::int16_t& phase);
-
-// A troop move as the network carries it, in one 32-bit value: troops x 1000000 + source x 1000
-// + destination. Troops are 0..999 and countries 1..998, so it always fits.
-std::int32_t PackTroopMove(std::int32_t troops, std::int32_t source, std::int32_t destination);
 
 }  // namespace tumbra

@@ -7,7 +7,9 @@
 #include "app/player_controls.h"
 #include "base/random.h"
 #include "rules/turn_engine.h"
-#include "fx/sound.h"
+#include "rules/move.h"
+#include "rules/move_apply.h"
+#include "rules/move_check.h"
 #include "storage/text_fields.h"
 
 namespace tumbra {
@@ -37,10 +39,9 @@ std::int32_t MoveSourceTroops(const Game& g) {
 
 void PassTurn(Game& g) {
   GameState& s = g.state;
-  if (s.Flags.PassPressed) return;
-  s.Flags.PassPressed = true;
-  SoundPass(g);
-  // AnnouncePass(Turn, Phase, 0) goes here with the network play.
+  const Move pass = PassMove(s.Turn, s.Phase);
+  if (!CheckMove(g, pass).legal()) return;
+  ApplyMove(g, pass, MoveShow::AtOnce);
   if (s.Phase == 3 || s.Phase == 4)
     NextTurn(g);
   else

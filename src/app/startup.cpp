@@ -9,6 +9,7 @@
 #include "fx/debris.h"
 #include "fx/ocean.h"
 #include "fx/waves.h"
+#include "app/preference_menus.h"
 #include "storage/settings_file.h"
 
 namespace tumbra {
@@ -51,11 +52,11 @@ bool Startup(Game& g, const std::string& programFolder) {
   SetupNames(g.names);
   InitPersonalities(s);
   SetMapAndGameDefaults(s.Settings);
-  g.BallInterval = kDefaultAnimSpeed;
+  g.state.BallInterval = kDefaultAnimSpeed;
   InitWindowModel(g);
   CollectMenuSettings(g, false);
   CollectDrawSettings(g);
-  ReadINI(g, s.IniPath);
+  ReadSettingsFile(g, s.IniPath);
   if (s.Settings.Resolution > s.MaxResolution) s.Settings.Resolution = s.MaxResolution;
   SetupMenusForGameOver(g);
   // Size the window and its pictures before it is first shown; the first tick lays it out again
@@ -64,7 +65,7 @@ bool Startup(Game& g, const std::string& programFolder) {
   CreateOcean(g);
 
   g.platform.SetTimer(TimerId::Game, Game::kGameInterval, true);
-  g.platform.SetTimer(TimerId::Ball, g.BallInterval, true);
+  g.platform.SetTimer(TimerId::Ball, g.state.BallInterval, true);
   g.platform.SetTimer(TimerId::Flash, Game::kFlashInterval, true);
   return true;
 }

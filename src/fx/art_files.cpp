@@ -16,7 +16,7 @@ Surface LoadSheet(const std::string& path, int width, int height, Surface (*make
 
 }  // namespace
 
-void LoadArt(Game& g) {
+void LoadArt(GameScene& g) {
   const std::string& folder = g.state.ProgramFolder;
   g.gfx.LandMap = LoadSheet(folder + kLandMapFile, 608, 128, MakeLandMapSheet);
   g.gfx.BallPic = LoadSheet(folder + kBallPicFile, 70, 105, MakeBallSheet);

@@ -2,7 +2,7 @@
 // can swap the art, or made in memory when a file is missing or unusable.
 #pragma once
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 
 namespace tumbra {
 
@@ -13,6 +13,6 @@ inline constexpr const char* kWaterPicFile = "WaterPic.bmp";
 
 // Fills g.gfx.LandMap, BallPic and WaterPic. A file that is missing, damaged or not exactly the
 // sheet's size is passed over silently for the sheet drawn by code.
-void LoadArt(Game& g);
+void LoadArt(GameScene& g);
 
 }  // namespace tumbra

@@ -1,6 +1,6 @@
 #include "fx/debris.h"
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 
 namespace tumbra {
 
@@ -25,9 +25,9 @@ std::int16_t ShapeOf(std::int16_t shapeKind, Random& view) {
 
 }  // namespace
 
-int AnimatedBallSlots(const Game& g) { return g.state.Settings.Explosions != 0 ? kNumBalls : 2; }
+int AnimatedBallSlots(const GameScene& g) { return g.state.Settings.Explosions != 0 ? kNumBalls : 2; }
 
-void SpawnDebris(Game& g, std::int32_t count, std::int32_t x, std::int32_t y, std::int32_t lift,
+void SpawnDebris(GameScene& g, std::int32_t count, std::int32_t x, std::int32_t y, std::int32_t lift,
                  std::int32_t spread, std::int32_t elasticPct, std::int16_t shapeKind,
                  std::int16_t colour) {
   const bool marker = shapeKind == 5 || shapeKind == 6;
@@ -64,11 +64,11 @@ void SpawnDebris(Game& g, std::int32_t count, std::int32_t x, std::int32_t y, st
   }
 }
 
-void ResetBalls(Game& g) {
+void ResetBalls(GameScene& g) {
   for (Ball& b : g.fx.Balls) b.Enabled = 0;
 }
 
-bool DebrisSettled(const Game& g) {
+bool DebrisSettled(const GameScene& g) {
   const int slots = AnimatedBallSlots(g);
   for (int i = 1; i <= slots; ++i) {
     if (g.fx.Balls[i].Enabled != 0) return false;

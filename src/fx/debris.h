@@ -6,27 +6,27 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // Throws `count` particles from map-picture pixel (x, y). lift -1 is the computer's marker
 // (a fixed throw); shapeKind picks the sprites: 5 flame, 6 cone, 7 stars, 9 crosses, any other
 // k blobs 1..k. Particles beyond the free slots are dropped.
-void SpawnDebris(Game& g, std::int32_t count, std::int32_t x, std::int32_t y, std::int32_t lift,
+void SpawnDebris(GameScene& g, std::int32_t count, std::int32_t x, std::int32_t y, std::int32_t lift,
                  std::int32_t spread, std::int32_t elasticPct, std::int16_t shapeKind,
                  std::int16_t colour);
 
 // The explosion over a country's digit cell, sized by its troops and the CountrySize option.
 // A country number outside 1..N does nothing.
-void Explode(Game& g, std::int32_t countryId, std::int16_t expColor);
+void Explode(GameScene& g, std::int32_t countryId, std::int16_t expColor);
 
 // Frees every slot.
-void ResetBalls(Game& g);
+void ResetBalls(GameScene& g);
 
 // True when no particle that the animation moves is still alive.
-bool DebrisSettled(const Game& g);
+bool DebrisSettled(const GameScene& g);
 
 // The slots the animation moves: all of them, or only the first two (the markers) while
 // Explosions is off.
-int AnimatedBallSlots(const Game& g);
+int AnimatedBallSlots(const GameScene& g);
 
 }  // namespace tumbra

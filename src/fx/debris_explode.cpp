@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "fx/debris.h"
 
 namespace tumbra {
@@ -31,7 +31,7 @@ constexpr std::array<ExplosionSize, 7> kSizes{{
 
 }  // namespace
 
-void Explode(Game& g, std::int32_t countryId, std::int16_t expColor) {
+void Explode(GameScene& g, std::int32_t countryId, std::int16_t expColor) {
   const Map& map = *g.map;
   if (countryId < 1 || countryId > map.NumberOfCountries()) return;
   const std::int32_t x = (map.DigitCoords(countryId, 1) - 1) * 8;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "fx/debris.h"
 #include "fx/waves.h"
 
@@ -25,7 +25,7 @@ bool Visible(const Ball& b) {
   return true;
 }
 
-void MoveBall(Game& g, Ball& b, float width, float height) {
+void MoveBall(GameScene& g, Ball& b, float width, float height) {
   b.Yvel += 1.0f;
   b.Ytilt += b.Ytiltvel;
   if (b.Xpos < 0 || b.Xpos > width - 5 || b.Yshadow < 0 || b.Ypos + b.Ytilt + b.Ytiltvel > height) {
@@ -83,7 +83,7 @@ void ShowStillMap(Graphics& gfx) {
 
 }  // namespace
 
-void AnimateFrame(Game& g) {
+void AnimateFrame(GameScene& g) {
   Graphics& gfx = g.gfx;
   ShowStillMap(gfx);
 
@@ -108,7 +108,7 @@ void AnimateFrame(Game& g) {
   g.platform.PaintMap();
 }
 
-void BallTimerTick(Game& g) {
+void BallTimerTick(GameScene& g) {
   const std::int16_t s = g.state.AppState;
   if (s == kAppTitle || s == kAppWindowHolds || s == kAppPlaying) AnimateFrame(g);
 }

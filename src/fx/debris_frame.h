@@ -4,13 +4,13 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // Moves the debris one tick, composes the frame and has the window show it.
-void AnimateFrame(Game& g);
+void AnimateFrame(GameScene& g);
 
 // The animation timer: frames run only on the title screen, in a game, or while a window holds
 // it; in other states the debris freezes.
-void BallTimerTick(Game& g);
+void BallTimerTick(GameScene& g);
 
 }  // namespace tumbra

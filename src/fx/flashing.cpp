@@ -1,6 +1,6 @@
 #include "fx/flashing.h"
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "fx/map_render_redraw.h"
 
 namespace tumbra {
@@ -16,7 +16,7 @@ void Set(Map& map, std::int32_t country, std::int32_t param, std::int16_t value)
   map.SetFlash(country, param, value);
 }
 
-void StartFlash(Game& g, std::int32_t country, std::int16_t ticks) {
+void StartFlash(GameScene& g, std::int32_t country, std::int16_t ticks) {
   Map& map = *g.map;
   if (g.state.Settings.Flashing == 0) return;
   // The accessor would move a bad number onto an edge country; flash nothing instead.
@@ -29,9 +29,9 @@ void StartFlash(Game& g, std::int32_t country, std::int16_t ticks) {
 
 }  // namespace
 
-void FlashShort(Game& g, std::int32_t country) { StartFlash(g, country, 6); }
-void FlashMedium(Game& g, std::int32_t country) { StartFlash(g, country, 12); }
-void FlashLong(Game& g, std::int32_t country) { StartFlash(g, country, 30); }
+void FlashShort(GameScene& g, std::int32_t country) { StartFlash(g, country, 6); }
+void FlashMedium(GameScene& g, std::int32_t country) { StartFlash(g, country, 12); }
+void FlashLong(GameScene& g, std::int32_t country) { StartFlash(g, country, 30); }
 
 bool UpdateFlashing(Map& map, std::int32_t country) {
   const std::int16_t left = Get(map, country, kTicksLeft);
@@ -45,7 +45,7 @@ bool UpdateFlashing(Map& map, std::int32_t country) {
   return true;
 }
 
-void FlashTick(Game& g) {
+void FlashTick(GameScene& g) {
   if (g.state.AppState != kAppPlaying || g.state.Settings.Flashing == 0) return;
   Map& map = *g.map;
   bool changed = false;
@@ -55,13 +55,13 @@ void FlashTick(Game& g) {
   if (changed) RedrawMap(g);
 }
 
-void StopAllFlashing(Game& g) {
+void StopAllFlashing(GameScene& g) {
   Map& map = *g.map;
   for (std::int32_t c = 1; c <= map.NumberOfCountries(); ++c) {
     for (std::int32_t p = kShownWhite; p <= kToggles; ++p) Set(map, c, p, 0);
   }
 }
 
-void FlashTimerTick(Game& g) { FlashTick(g); }
+void FlashTimerTick(GameScene& g) { FlashTick(g); }
 
 }  // namespace tumbra

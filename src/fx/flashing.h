@@ -7,25 +7,25 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 class Map;
 
 // White for 6, 12 or 30 ticks; nothing while Flashing is off or for a country outside 1..N.
 // Callers redraw the map afterwards.
-void FlashShort(Game& g, std::int32_t country);
-void FlashMedium(Game& g, std::int32_t country);
-void FlashLong(Game& g, std::int32_t country);
+void FlashShort(GameScene& g, std::int32_t country);
+void FlashMedium(GameScene& g, std::int32_t country);
+void FlashLong(GameScene& g, std::int32_t country);
 
 // Advances one country's flash by a tick; true when it toggled.
 bool UpdateFlashing(Map& map, std::int32_t country);
 
 // Advances every flash in a game and redraws the map when one toggled.
-void FlashTick(Game& g);
+void FlashTick(GameScene& g);
 
 // Ends every flash at once.
-void StopAllFlashing(Game& g);
+void StopAllFlashing(GameScene& g);
 
 // The flash timer.
-void FlashTimerTick(Game& g);
+void FlashTimerTick(GameScene& g);
 
 }  // namespace tumbra

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "base/random.h"
 #include "fx/map_render_blit.h"
 
@@ -32,7 +32,7 @@ struct Neighbourhood {
 
 class MapPainter {
  public:
-  MapPainter(const Game& g, const Surface& src, Surface& dest)
+  MapPainter(const GameScene& g, const Surface& src, Surface& dest)
       : g_(g), map_(*g.map), src_(src), dest_(dest), regions_(map_.RegionTableSize()),
         borders_(g.state.Settings.Borders) {}
 
@@ -201,7 +201,7 @@ class MapPainter {
     }
   }
 
-  const Game& g_;
+  const GameScene& g_;
   const Map& map_;
   const Surface& src_;
   Surface& dest_;
@@ -211,12 +211,12 @@ class MapPainter {
 
 }  // namespace
 
-std::int32_t ShownColor(const Game& g, int country) {
+std::int32_t ShownColor(const GameScene& g, int country) {
   if (g.map->FlashShown(country) != 0) return kFlashColor;
   return g.map->CountryColor(country);
 }
 
-void DisplayMap(const Game& g, const Surface& source, Surface& dest) {
+void DisplayMap(const GameScene& g, const Surface& source, Surface& dest) {
   // A game without a screen has no map picture: nothing to paint.
   if (dest.Width() == 0 || dest.Height() == 0) return;
   MapPainter painter(g, source, dest);
@@ -225,6 +225,6 @@ void DisplayMap(const Game& g, const Surface& source, Surface& dest) {
   if (app == kAppPlaying || app == kAppWindowHolds) painter.TroopCounts();
 }
 
-void DisplayMap(Game& g) { DisplayMap(g, g.gfx.LandMap, g.gfx.MapBuffer); }
+void DisplayMap(GameScene& g) { DisplayMap(g, g.gfx.LandMap, g.gfx.MapBuffer); }
 
 }  // namespace tumbra

@@ -8,7 +8,7 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // Where the tile sheet keeps its pieces, in pixels.
 namespace sheet {
@@ -28,13 +28,13 @@ constexpr int kIconBase = 5;
 }  // namespace sheet
 
 // The colour index a country is drawn in: White while it flashes, its own otherwise.
-std::int32_t ShownColor(const Game& g, int country);
+std::int32_t ShownColor(const GameScene& g, int country);
 
 // Draws every land cell of the map from `source` into `dest` (which already holds the ocean),
 // then the troop counts when a game is shown (AppState 6 or 4). A cell value with no entry in
 // the colour tables is left undrawn.
-void DisplayMap(const Game& g, const Surface& source, Surface& dest);
+void DisplayMap(const GameScene& g, const Surface& source, Surface& dest);
 // LandMap into MapBuffer.
-void DisplayMap(Game& g);
+void DisplayMap(GameScene& g);
 
 }  // namespace tumbra

@@ -1,16 +1,14 @@
 #include "fx/map_render_redraw.h"
 
-#include "app/game.h"
-#include "app/settings_collect.h"
+#include "fx/game_scene.h"
 #include "fx/ocean.h"
 #include "fx/map_render.h"
 
 namespace tumbra {
 
-void RedrawMap(Game& g) { DisplayMap(g); }
+void RedrawMap(GameScene& g) { DisplayMap(g); }
 
-void RedrawScreen(Game& g) {
-  CollectDrawSettings(g);
+void RedrawOceanAndLand(GameScene& g) {
   if (g.state.AppState == kAppPlaying) {
     Map& map = *g.map;
     const int n = map.NumberOfCountries();

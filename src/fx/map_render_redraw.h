@@ -3,12 +3,11 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // The still map again: the land drawing into MapBuffer over what it holds.
-void RedrawMap(Game& g);
-// The preferences from the menus, unowned countries back in the unoccupied colour during a
-// game, the ocean, then the land.
-void RedrawScreen(Game& g);
+void RedrawMap(GameScene& g);
+// Unowned countries back in the unoccupied colour during a game, the ocean, then the land.
+void RedrawOceanAndLand(GameScene& g);
 
 }  // namespace tumbra

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 
 namespace tumbra {
 
@@ -32,7 +32,7 @@ int GetWaterColor(Random& rng) {
   return 6;
 }
 
-void SizePictures(Game& g) {
+void SizePictures(GameScene& g) {
   const int w = g.map->Xsize() * 8, h = g.map->Ysize() * 8;
   Graphics& gfx = g.gfx;
   // Resizing clears a buffer, but the texture is painted only once: carry it over.
@@ -44,7 +44,7 @@ void SizePictures(Game& g) {
   gfx.PicBuffer.Resize(w, h);
 }
 
-void CreateOcean(Game& g) {
+void CreateOcean(GameScene& g) {
   Graphics& gfx = g.gfx;
   // Painted in PicBuffer, or aside when the buffers are not sized yet, so the texture is whole.
   Surface scratch;
@@ -61,7 +61,7 @@ void CreateOcean(Game& g) {
   TileBlock(gfx.Ocean, paint, gfx.Ocean.Width(), gfx.Ocean.Height());
 }
 
-void DrawBkg(Game& g) {
+void DrawBkg(GameScene& g) {
   TileBlock(g.gfx.MapBuffer, g.gfx.Ocean, g.gfx.MapBuffer.Width(), g.gfx.MapBuffer.Height());
 }
 

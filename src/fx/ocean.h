@@ -3,7 +3,7 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 struct Graphics;
 class Random;
 
@@ -15,11 +15,11 @@ void SetOceanShades(Graphics& gfx);
 // A shade 1..6, mostly the darker 5.
 int GetWaterColor(Random& rng);
 // Ocean, MapBuffer and PicBuffer at the map's size. Ocean keeps its texture block, tiled anew.
-void SizePictures(Game& g);
+void SizePictures(GameScene& g);
 // Paints the texture block pixel by pixel in PicBuffer (display draws only) and tiles it over
 // Ocean.
-void CreateOcean(Game& g);
+void CreateOcean(GameScene& g);
 // Lays the texture block of Ocean over the whole of MapBuffer.
-void DrawBkg(Game& g);
+void DrawBkg(GameScene& g);
 
 }  // namespace tumbra

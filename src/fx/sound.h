@@ -6,24 +6,24 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // Plays SfxFolder + name without waiting, replacing a sound still playing; nothing at all
 // (not even a look at the file) while Sound is Off.
-void PlaySfx(Game& g, const std::string& name);
+void PlaySfx(GameScene& g, const std::string& name);
 
-void SoundTroopsDown(Game& g, int colour);
-void SoundTroopsUp(Game& g, int colour);
-void SoundFanfare(Game& g, int colour);
-void SoundPort(Game& g);
-void SoundSmallBoom(Game& g);
-void SoundMediumBoom(Game& g);
-void SoundLargeBoom(Game& g);
-void SoundPass(Game& g);
-void SoundWin(Game& g);
-void SoundSplash(Game& g);
-void SoundBonus(Game& g);
-void SoundError(Game& g);
-void SoundTitleBoom(Game& g);
+void SoundTroopsDown(GameScene& g, int colour);
+void SoundTroopsUp(GameScene& g, int colour);
+void SoundFanfare(GameScene& g, int colour);
+void SoundPort(GameScene& g);
+void SoundSmallBoom(GameScene& g);
+void SoundMediumBoom(GameScene& g);
+void SoundLargeBoom(GameScene& g);
+void SoundPass(GameScene& g);
+void SoundWin(GameScene& g);
+void SoundSplash(GameScene& g);
+void SoundBonus(GameScene& g);
+void SoundError(GameScene& g);
+void SoundTitleBoom(GameScene& g);
 
 }  // namespace tumbra

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "fx/debris.h"
 #include "fx/sound.h"
 
@@ -40,7 +40,7 @@ std::optional<Cell> RandomLandCell(const Map& map, Random& view) {
 
 }  // namespace
 
-void TitleExplosionTick(Game& g) {
+void TitleExplosionTick(GameScene& g) {
   const std::int64_t now = g.platform.NowMs();
   if (now - g.state.LastTitleBoom < kTitleBoomIntervalMs) return;
   g.state.LastTitleBoom = now;

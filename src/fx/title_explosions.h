@@ -3,9 +3,9 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // The game-loop step while the title screen shows.
-void TitleExplosionTick(Game& g);
+void TitleExplosionTick(GameScene& g);
 
 }  // namespace tumbra

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 #include "base/random.h"
 
 namespace tumbra {
@@ -24,7 +24,7 @@ std::int32_t CellOf(char ch) {
 
 }  // namespace
 
-void SetupTitleScreen(Game& g) {
+void SetupTitleScreen(GameScene& g) {
   Map& map = *g.map;
   Random& rng = g.viewRng;
   const int W = map.Xsize(), H = map.Ysize();

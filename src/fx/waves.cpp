@@ -1,6 +1,6 @@
 #include "fx/waves.h"
 
-#include "app/game.h"
+#include "fx/game_scene.h"
 
 namespace tumbra {
 
@@ -18,7 +18,7 @@ void DrawWave(Surface& dest, const Surface& sheet, const Wave& w) {
 }
 
 // Advances a playing crest by one tick; frees it after its last frame.
-void AdvanceWave(Game& g, Wave& w) {
+void AdvanceWave(GameScene& g, Wave& w) {
   w.Count += 1;
   if (w.Count >= w.Speed) {
     w.Count -= w.Speed;
@@ -32,7 +32,7 @@ void AdvanceWave(Game& g, Wave& w) {
 }
 
 // Tries a random cell; only water gets a crest.
-void MaybeStartCrest(Game& g, Wave& w) {
+void MaybeStartCrest(GameScene& g, Wave& w) {
   Random& view = g.viewRng;
   const Map& map = *g.map;
   std::int32_t x = Int(view.Draw() * map.Xsize()) + 1;
@@ -49,7 +49,7 @@ void MaybeStartCrest(Game& g, Wave& w) {
 
 }  // namespace
 
-void AnimateWaves(Game& g) {
+void AnimateWaves(GameScene& g) {
   for (int i = 1; i <= kNumWaves; ++i) {
     Wave& w = g.fx.Waves[i];
     // Every slot draws, playing or not, so the chance of a crest is the same for each.
@@ -62,7 +62,7 @@ void AnimateWaves(Game& g) {
   }
 }
 
-void StartSplash(Game& g, std::int32_t x, std::int32_t y) {
+void StartSplash(GameScene& g, std::int32_t x, std::int32_t y) {
   if (g.state.Settings.Waves == 0) return;
   for (int i = 1; i <= kNumWaves; ++i) {
     Wave& w = g.fx.Waves[i];
@@ -78,7 +78,7 @@ void StartSplash(Game& g, std::int32_t x, std::int32_t y) {
   }
 }
 
-void ResetWaves(Game& g) {
+void ResetWaves(GameScene& g) {
   for (Wave& w : g.fx.Waves) w.Enabled = 0;
 }
 

@@ -6,15 +6,15 @@
 
 namespace tumbra {
 
-struct Game;
+struct GameScene;
 
 // One animation tick of every slot, drawn into PicBuffer.
-void AnimateWaves(Game& g);
+void AnimateWaves(GameScene& g);
 
 // A splash at map-picture pixel (x, y) in the first free slot; nothing while Waves is off.
-void StartSplash(Game& g, std::int32_t x, std::int32_t y);
+void StartSplash(GameScene& g, std::int32_t x, std::int32_t y);
 
 // Frees every slot.
-void ResetWaves(Game& g);
+void ResetWaves(GameScene& g);
 
 }  // namespace tumbra

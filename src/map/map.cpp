@@ -50,6 +50,7 @@ bool Map::RedimensionStuff(std::int32_t countries, std::int32_t lakeCode) {
   // Index 0 is unused everywhere: countries and water bodies count from 1.
   const std::size_t size = static_cast<std::size_t>(countries) + 1;
   neighbors_.assign(size, {});
+  support_ = {};
   digitCoords_.assign(size, {});
   owner_.assign(size, 0);
   countryColor_.assign(size, 0);

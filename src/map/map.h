@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/limits.h"
+#include "map/strength_tables.h"
+
 namespace tumbra {
 
 class Random;
@@ -19,8 +22,8 @@ class Map {
   static constexpr int MaxNeighbors = 20;
   static constexpr int kMaxCountries = 998;
   // Cell values above this are water; this and below are land.
-  static constexpr std::int32_t kLastLandValue = 998;
-  static constexpr std::int32_t kFirstWaterCode = 1001;
+  static constexpr std::int32_t kLastLandValue = tumbra::kLastLandValue;
+  static constexpr std::int32_t kFirstWaterCode = tumbra::kFirstWaterCode;
   // Every body of water needs a cell of its own, so no map can hold more than this.
   static constexpr std::int32_t kMaxLakeCode = kFirstWaterCode + kGridWidth * kGridHeight;
 
@@ -91,8 +94,11 @@ class Map {
   // After the grid and the tables of a loaded map are filled: derived data, then the stamp.
   void FinishUpLoad(Random& rng, const std::string& lastMapStamp);
 
-  // Derived data. BuildNeighbors returns false when a country has more than 20 neighbours.
+  // Derived data. BuildNeighbors returns false when a country has more than 20 neighbours; on
+  // success it also makes the support tables, so they always follow the neighbour lists.
   bool BuildNeighbors();
+  // Who can support whom on this map, always made from the neighbour lists as they stand.
+  const StrengthTables& SupportTables() const;
   void PlaceDigits(Random& rng);
   void BuildVariation(Random& rng);
 
@@ -121,6 +127,9 @@ class Map {
   std::vector<std::string> waterName_;
   std::vector<std::array<std::int16_t, 4>> flash_;
   std::function<void()> progress_;
+  // Made by BuildNeighbors, dropped whenever the lists are resized or rebuilt; made on first
+  // use when a map's lists were never built (a map assembled by hand).
+  mutable StrengthTables support_;
 };
 
 }  // namespace tumbra

@@ -41,6 +41,7 @@ void SortList(NeighborList& list) {
 
 bool Map::BuildNeighbors() {
   for (NeighborList& list : neighbors_) list.fill(0);
+  support_ = {};
 
   // Up, down, left, right: the order in which a country meets its neighbours.
   static constexpr int kDx[4] = {0, 0, -1, 1};
@@ -65,6 +66,7 @@ bool Map::BuildNeighbors() {
   }
 
   for (int c = 1; c <= countries_; ++c) SortList(neighbors_[c]);
+  support_ = MakeStrengthTables(*this);
   return true;
 }
 

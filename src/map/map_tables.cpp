@@ -126,4 +126,9 @@ void Map::SetFlash(std::int32_t& country, std::int32_t& param, std::int16_t valu
   flash_[country][param - 1] = value;
 }
 
+const StrengthTables& Map::SupportTables() const {
+  if (support_.countries != countries_ || support_.landStart.empty()) support_ = MakeStrengthTables(*this);
+  return support_;
+}
+
 }  // namespace tumbra

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game.h"
-#include "rules/strength.h"
+#include "map/strength_tables.h"
+
 #include "map/map.h"
 
 namespace tumbra {
@@ -81,6 +81,5 @@ StrengthTables MakeStrengthTables(const Map& map) {
   return t;
 }
 
-void BuildStrengthTables(Game& g) { g.strengthTables = MakeStrengthTables(*g.map); }
 
 }  // namespace tumbra

@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "app/game.h"
-#include "fx/debris.h"
 
 namespace tumbra {
 
@@ -20,10 +18,6 @@ MessageResult HeadlessPlatform::ShowMessage(const std::string& text, const std::
                                             MessageButtons buttons, MessageIcon) {
   messages_ << title << ": " << text << '\n';
   return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
-}
-
-void HeadlessGamePlatform::DoEvents() {
-  if (game_ != nullptr && !DebrisSettled(*game_)) ResetBalls(*game_);
 }
 
 }  // namespace tumbra

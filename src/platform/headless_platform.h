@@ -9,8 +9,6 @@
 
 namespace tumbra {
 
-struct Game;
-
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(std::ostream& messages) : messages_(messages) {}
@@ -40,21 +38,6 @@ class HeadlessPlatform : public Platform {
  private:
   std::ostream& messages_;
   std::int64_t clockMs_ = 0;
-};
-
-// A headless desktop that plays a game: there is no animation timer, so whenever the engine lets
-// events run the debris of the attached game is over at once. The waits for explosions then end
-// at their next look instead of spinning for ever. Debris draws from the view generator only, so
-// what the game decides stays the same as in the window.
-class HeadlessGamePlatform : public HeadlessPlatform {
- public:
-  using HeadlessPlatform::HeadlessPlatform;
-
-  void Attach(Game* game) { game_ = game; }
-  void DoEvents() override;
-
- private:
-  Game* game_ = nullptr;
 };
 
 }  // namespace tumbra

@@ -1,24 +1,21 @@
 // Changes of hands: ports, taking a country (with the Ports option) and losing one.
-#include "rules/combat.h"
-#include "app/game.h"
-#include "fx/map_render_redraw.h"
+#include "rules/capture.h"
+#include "rules/game_core.h"
 #include "map/map.h"
 
 namespace tumbra {
 
 namespace {
 
-constexpr std::int16_t kPortBit = 1;
-constexpr std::int16_t kHQBit = 2;
 
-bool IsCountry(const Game& g, std::int32_t country) {
+bool IsCountry(const GameCore& g, std::int32_t country) {
   return country >= 1 && country <= g.map->NumberOfCountries();
 }
 bool IsSlot(int player) { return player >= 1 && player <= kNumSlots; }
 
 // Whether the port survives the change of hands. Ports 4 draws once at every change of hands,
 // port or not, so the draws of a seeded game do not depend on where ports stand.
-bool KeepPort(Game& g) {
+bool KeepPort(GameCore& g) {
   switch (g.state.Settings.Ports) {
     case 1:
       return true;
@@ -38,20 +35,20 @@ bool KeepPort(Game& g) {
 
 }  // namespace
 
-void BuildPort(Game& g, std::int32_t country) {
+void BuildPort(GameCore& g, std::int32_t country) {
   if (!IsCountry(g, country)) return;
   g.map->SetCountryType(country, g.map->CountryType(country) | kPortBit);
-  RedrawMap(g);
+  g.show->RedrawMap();
 }
 
-bool IsCoastal(const Game& g, std::int32_t country) {
+bool IsCoastal(const GameCore& g, std::int32_t country) {
   if (!IsCountry(g, country)) return false;
   for (int k = 1; k <= Map::MaxNeighbors; ++k)
     if (g.map->Neighbors(country, k) > Map::kLastLandValue) return true;
   return false;
 }
 
-void TakeCountry(Game& g, std::int32_t country, int player) {
+void TakeCountry(GameCore& g, std::int32_t country, int player) {
   if (!IsCountry(g, country) || !IsSlot(player)) return;
   Map& map = *g.map;
   Player& p = g.state.Players[player];
@@ -64,13 +61,13 @@ void TakeCountry(Game& g, std::int32_t country, int player) {
   map.SetCountryType(country, type);
 }
 
-void TakeAsHQ(Game& g, std::int32_t country, int player) {
+void TakeAsHQ(GameCore& g, std::int32_t country, int player) {
   if (!IsCountry(g, country) || !IsSlot(player)) return;
   TakeCountry(g, country, player);
   g.map->SetCountryType(country, g.map->CountryType(country) | kHQBit);
 }
 
-void LoseCountry(Game& g, std::int32_t country) {
+void LoseCountry(GameCore& g, std::int32_t country) {
   if (!IsCountry(g, country)) return;
   const int owner = g.map->Owner(country);
   if (!IsSlot(owner)) return;

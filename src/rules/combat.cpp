@@ -1,12 +1,9 @@
 // An attack: the defender loses exactly what the attack exceeds the defence by. An emptied
 // country changes hands; an emptied HQ ends its owner's game and scatters its empire.
 #include "rules/combat.h"
+#include "base/country_type.h"
 
-#include "app/game.h"
-#include "app/status_panels.h"
-#include "fx/debris.h"
-#include "fx/map_render_redraw.h"
-#include "fx/sound.h"
+#include "rules/game_core.h"
 #include "map/map.h"
 #include "rules/statistics.h"
 
@@ -14,18 +11,17 @@ namespace tumbra {
 
 namespace {
 
-constexpr std::int16_t kHQBit = 2;
 
 bool IsSlot(int player) { return player >= 1 && player <= kNumSlots; }
 
-void MakeNeutral(Game& g, int country) {
+void MakeNeutral(GameCore& g, int country) {
   Map& map = *g.map;
   map.Owner(country) = 0;
   map.CountryColor(country) = g.state.Settings.UnoccupiedColor;
 }
 
 // What becomes of one of the fallen player's other countries.
-void ApplyConquer(Game& g, int country, int attacker, int defender) {
+void ApplyConquer(GameCore& g, int country, int attacker, int defender) {
   Map& map = *g.map;
   switch (g.state.Settings.Conquer) {
     case 1:
@@ -57,7 +53,7 @@ void ApplyConquer(Game& g, int country, int attacker, int defender) {
   }
 }
 
-void FallOfHQ(Game& g, std::int32_t hq, int attacker, int defender) {
+void FallOfHQ(GameCore& g, std::int32_t hq, int attacker, int defender) {
   UpdateDefeatedStats(g.stats, attacker, defender);
   UpdateOvertakenStats(g.stats, attacker, defender);
   Player& loser = g.state.Players[defender];
@@ -70,15 +66,15 @@ void FallOfHQ(Game& g, std::int32_t hq, int attacker, int defender) {
     if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
   if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == 5) {
     // BroadcastCountries and BroadcastStats go here with the network play.
-    SetupIndicators(g);
-    RedrawScreen(g);
+    g.show->RefreshPanels();
+    g.show->RedrawScreen();
   }
-  SoundLargeBoom(g);
+  g.show->Play(Cue::LargeBoom);
 }
 
 }  // namespace
 
-void ResolveAttack(Game& g, std::int32_t country, int attacker) {
+void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
   Map& map = *g.map;
   if (country < 1 || country > map.NumberOfCountries() || !IsSlot(attacker)) return;
   const StrengthResults& s = g.state.Strength;
@@ -97,26 +93,26 @@ void ResolveAttack(Game& g, std::int32_t country, int attacker) {
   if (defenderPlays) g.state.Players[defender].PlayerTroops -= lost;
   UpdateKilledStats(g.stats, attacker, defender, lost);
 
-  Explode(g, country, static_cast<std::int16_t>(map.CountryColor(country)));
+  g.show->Explode(country, static_cast<std::int16_t>(map.CountryColor(country)));
 
   const bool empty = map.TroopCount(country) == 0;
   // A player already out has no HQ to lose, whatever bit a country still carries.
   if (empty && defenderPlays && (map.CountryType(country) & kHQBit)) {
     FallOfHQ(g, country, attacker, defender);
   } else if (!empty) {
-    SoundSmallBoom(g);  // the attack was absorbed
+    g.show->Play(Cue::SmallBoom);  // the attack was absorbed
   } else {
     UpdateOvertakenStats(g.stats, attacker, defender);
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);
     if (g.state.NetRole == kNetHost && g.state.Settings.Ports == 4) {
       // BroadcastPort and BroadcastStats go here with the network play.
-      SetupIndicators(g);
-      RedrawMap(g);
+      g.show->RefreshPanels();
+      g.show->RedrawMap();
     }
-    SoundMediumBoom(g);
+    g.show->Play(Cue::MediumBoom);
   }
-  RedrawScreen(g);
+  g.show->RedrawScreen();
 }
 
 }  // namespace tumbra

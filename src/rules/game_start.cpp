@@ -1,9 +1,5 @@
-#include "app/game.h"
-#include "app/messages.h"
-#include "app/status_panels.h"
+#include "rules/game_core.h"
 #include "rules/turn_engine.h"
-#include "fx/map_render_redraw.h"
-#include "fx/ocean.h"
 
 namespace tumbra {
 
@@ -17,7 +13,7 @@ bool AnyActiveSlot(const GameState& s) {
 
 // 1stTurn 1..6 names the slot; 7 draws one among the active slots. A fixed slot may be
 // inactive: the game loop passes the turn on.
-std::int16_t FirstPlayer(Game& g) {
+std::int16_t FirstPlayer(GameCore& g) {
   const std::int16_t first = g.state.Settings.FirstTurn;
   if (first >= 1 && first <= kNumSlots) return first;
   // Anything else than 7 is not a setting the dialogs give; and with no active slot the draw
@@ -31,7 +27,7 @@ std::int16_t FirstPlayer(Game& g) {
 
 }  // namespace
 
-void ResetForNewGame(Game& g) {
+void ResetForNewGame(GameCore& g) {
   GameState& s = g.state;
   for (int slot = 1; slot <= kNumSlots; ++slot) {
     s.Players[slot].PlayerCountries = 0;
@@ -58,9 +54,9 @@ void ResetForNewGame(Game& g) {
   f.RoomChecked = false;
 }
 
-void AutoSelectHQs(Game& g, const HQChooser& chooseHQ) {
+void AutoSelectHQs(GameCore& g, const HQChooser& chooseHQ) {
   if (g.state.Settings.HQSelect != 2) return;
-  UpdateMessages(g);
+  g.show->RefreshCommentary();
   g.platform.DoEvents();
   // The start slot is drawn afresh, independently of the first player.
   const std::int16_t first = g.state.Settings.FirstTurn;
@@ -73,33 +69,33 @@ void AutoSelectHQs(Game& g, const HQChooser& chooseHQ) {
     const int slot = (start - 1 + k) % kNumSlots + 1;
     if (g.state.Players[slot].PlayerKind > kKindInactive && chooseHQ) chooseHQ(g, slot);
   }
-  RedrawMap(g);
-  SetupIndicators(g);
+  g.show->RedrawMap();
+  g.show->RefreshPanels();
 }
 
-void StartGame(Game& g, const HQChooser& chooseHQ) {
+void StartGame(GameCore& g, const HQChooser& chooseHQ) {
   GameState& s = g.state;
   s.StartingGame = true;
-  DrawBkg(g);
+  g.show->DrawBackground();
   ResetForNewGame(g);
   if (s.NetRole == kNetClient)
     CalculateTotals(g);
   else
     PlaceInitialTroops(g);
-  SetupIndicators(g);
-  for (PanelLabel& label : g.window.country.labels) label.visible = false;
+  g.show->RefreshPanels();
+  g.show->ClearCountryPanel();
   s.GamePlayedOnce = true;
   s.Flags.EventCheckedThisTurn = false;
   s.EventPending = false;
   s.AppState = kAppPlaying;
-  RedrawMap(g);
+  g.show->RedrawMap();
   if (s.NetRole != kNetClient) AutoSelectHQs(g, chooseHQ);
-  UpdateMessages(g);
+  g.show->RefreshCommentary();
   g.platform.DoEvents();
   s.StartingGame = false;
 }
 
-bool AllHQsChosen(const Game& g) {
+bool AllHQsChosen(const GameCore& g) {
   if (g.state.Settings.HQSelect != 2) return true;
   for (int slot = 1; slot <= kNumSlots; ++slot) {
     const Player& p = g.state.Players[slot];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/colors.h"
+#include "base/limits.h"
 
 namespace tumbra {
 
@@ -31,7 +32,6 @@ enum PlayerKindValue : std::int16_t {
   kKindRemote = 5,
 };
 
-constexpr int kNumSlots = 6;
 constexpr int kNumPersonalities = 12;
 constexpr std::size_t kMaxPlayerNameLength = 10;
 
@@ -45,7 +45,7 @@ struct Player {
 };
 
 // Every option, named by its settings-file key. The key "1stTurn" is FirstTurn here.
-// AnimSpeed is not a field: it is the interval of the animation timer (Game::BallInterval).
+// AnimSpeed is not a field: it is the interval of the animation timer (GameState::BallInterval).
 struct GameSettings {
   std::int16_t CountrySize = 90;
   std::int16_t CountryProportions = 40;
@@ -129,6 +129,8 @@ struct GameState {
   bool GamePlayedOnce = false;
 
   StrengthResults Strength;
+  // Interval of the animation timer in ms; the settings file calls it AnimSpeed.
+  std::int16_t BallInterval = kDefaultAnimSpeed;
   // Troops a computer player is moving right now; 0 while it is still thinking.
   std::int32_t MovingCount = 0;
 

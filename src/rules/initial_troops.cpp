@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "rules/turn_engine.h"
 
 namespace tumbra {
@@ -29,13 +29,13 @@ bool TouchesTroops(const Map& m, int c) {
   return false;
 }
 
-std::int32_t StrongTroops(Game& g, const TroopRange& r) {
+std::int32_t StrongTroops(GameCore& g, const TroopRange& r) {
   return r.strong - Int(g.rng.Draw() * r.range / 10);
 }
 
 // One strong country per active player, apart from the others; when 100 picks find none,
 // every empty country becomes strong.
-void PlaceStrongCountry(Game& g, const TroopRange& r) {
+void PlaceStrongCountry(GameCore& g, const TroopRange& r) {
   Map& m = *g.map;
   const int n = m.NumberOfCountries();
   for (int pick = 0; pick < 100; ++pick) {
@@ -52,7 +52,7 @@ void PlaceStrongCountry(Game& g, const TroopRange& r) {
 
 }  // namespace
 
-void PlaceInitialTroops(Game& g) {
+void PlaceInitialTroops(GameCore& g) {
   Map& m = *g.map;
   const int n = m.NumberOfCountries();
   for (int c = 1; c <= n; ++c) m.TroopCount(c) = 0;

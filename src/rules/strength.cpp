@@ -2,13 +2,13 @@
 // target or share a body of water with it.
 #include "rules/strength.h"
 
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "base/random.h"
 #include "map/map.h"
 
 namespace tumbra {
 
-void StrengthCalculation(Game& g, int player, int country) {
+void StrengthCalculation(GameCore& g, int player, int country) {
   StrengthResults r;
   Map& map = *g.map;
   const int n = map.NumberOfCountries();
@@ -17,8 +17,7 @@ void StrengthCalculation(Game& g, int player, int country) {
     return;
   }
   // Tables from another map would index past this one's countries.
-  if (g.strengthTables.countries != n) BuildStrengthTables(g);
-  const StrengthTables& t = g.strengthTables;
+  const StrengthTables& t = g.map->SupportTables();
 
   const int defender = map.Owner(country);
   const bool attackerIsDefender = player == defender;

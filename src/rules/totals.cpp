@@ -1,9 +1,9 @@
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "rules/turn_engine.h"
 
 namespace tumbra {
 
-void CalculateTotals(Game& g) {
+void CalculateTotals(GameCore& g) {
   GameState& s = g.state;
   for (int slot = 1; slot <= kNumSlots; ++slot) {
     Player& p = s.Players[slot];

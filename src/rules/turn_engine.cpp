@@ -1,33 +1,27 @@
 #include <string>
 
-#include "app/game.h"
-#include "app/messages.h"
-#include "app/player_controls.h"
-#include "app/side_controls.h"
-#include "app/status_lines.h"
-#include "app/status_panels.h"
+#include "rules/game_core.h"
 #include "rules/turn_engine.h"
 
 namespace tumbra {
 
 namespace {
 
-// Save Game is for a human at this computer who holds a country, outside network games.
-void UpdateSaveGame(Game& g) {
-  const Player& p = g.state.Players[g.state.Turn];
-  g.window.Item(MenuCommand::SaveGame).enabled =
-      p.PlayerCountries >= 1 && p.PlayerKind == kKindHuman && g.state.NetRole == kNetNone;
-  g.window.Touch();
+// The troops in the chosen move source; 0 when none is chosen.
+std::int32_t MoveSourceTroops(const GameCore& g) {
+  const std::int32_t c = g.state.MoveSource;
+  if (c < 1 || c > g.map->NumberOfCountries()) return 0;
+  return g.map->TroopCount(c);
 }
 
 }  // namespace
 
-void NextTurn(Game& g) {
+void NextTurn(GameCore& g) {
   GameState& s = g.state;
   g.platform.DoEvents();
-  SetOopsie(g, "");
+  g.show->Oopsie("");
   if (s.AppState != kAppPlaying) return;
-  SetupIndicators(g);
+  g.show->RefreshPanels();
   int next = s.Turn + 1;
   if (next > kNumSlots) {
     next = 1;
@@ -45,19 +39,19 @@ void NextTurn(Game& g) {
   f.RoomChecked = false;
   // The phase changes too: a Pass left over from the last player must not block this one's.
   f.PassPressed = false;
-  UpdateSaveGame(g);
+  g.show->TurnBegun();
   // The random-event check of the new player's turn joins here with the random events.
-  SetUpPlayerControls(g);
-  UpdateMessages(g);
+  g.show->RefreshControls();
+  g.show->RefreshCommentary();
   g.platform.DoEvents();
 }
 
-void NextPhase(Game& g) {
+void NextPhase(GameCore& g) {
   GameState& s = g.state;
   g.platform.DoEvents();
-  SetOopsie(g, "");
+  g.show->Oopsie("");
   if (s.AppState != kAppPlaying) return;
-  SetupIndicators(g);
+  g.show->RefreshPanels();
   s.Flags.PassPressed = false;
   switch (s.Phase) {
     case 1:
@@ -68,33 +62,33 @@ void NextPhase(Game& g) {
       // With one country or none there is nothing to move.
       if (!validTurn || s.Players[s.Turn].PlayerCountries <= 1) {
         NextTurn(g);
-        SetUpPlayerControls(g);
+        g.show->RefreshControls();
         return;
       }
-      SetTroopMoveNum(g, 0);
+      g.show->ShowTroopMoveNumber(0);
       s.Phase = 3;
       break;
     }
     case 3: {
       const std::int32_t troops = MoveSourceTroops(g);
-      SetTroopMoveNum(g, troops > 0 ? troops : 1);
+      g.show->ShowTroopMoveNumber(troops > 0 ? troops : 1);
       s.Phase = 4;
-      SetUpPlayerControls(g);
-      UpdateMessages(g);
+      g.show->RefreshControls();
+      g.show->RefreshCommentary();
       return;
     }
     case 4:
       NextTurn(g);
-      SetUpPlayerControls(g);
+      g.show->RefreshControls();
       return;
     default:
       // Not a phase a game can be in; the turn is over.
       NextTurn(g);
-      SetUpPlayerControls(g);
+      g.show->RefreshControls();
       return;
   }
-  SetUpPlayerControls(g);
-  UpdateMessages(g);
+  g.show->RefreshControls();
+  g.show->RefreshCommentary();
   g.platform.DoEvents();
 }
 

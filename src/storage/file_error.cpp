@@ -4,7 +4,7 @@
 
 namespace tumbra {
 
-void ShowFileError(Game& g, const std::string& tag, int errorNumber,
+void ShowFileError(GameCore& g, const std::string& tag, int errorNumber,
                    const std::string& description) {
   const std::string text = std::string("A file error occurred.  Please Email ") + kSupportEmail +
                            " with this code:" + "\n" + tag + std::to_string(errorNumber) + " - " +

@@ -149,14 +149,14 @@ bool GridFits(const Map& map) {
   return true;
 }
 
-bool Fail(Game& g, int number) {
+bool Fail(GameCore& g, int number) {
   ShowFileError(g, kReadTag, number, std::strerror(number));
   return false;
 }
 
 }  // namespace
 
-bool ReadMapData(Game& g, const std::string& path) {
+bool ReadMapData(GameCore& g, const std::string& path) {
   std::vector<std::string> lines;
   if (const std::optional<FileError> error = ReadTextLines(path, lines)) {
     ShowFileError(g, kReadTag, error->number, error->description);

@@ -29,7 +29,7 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
-std::string MapDataSection(const Game& g) {
+std::string MapDataSection(const GameCore& g) {
   const Map& map = *g.map;
   std::string out;
   auto line = [&out](const std::string& text) { out += text + kLineEnd; };
@@ -61,7 +61,7 @@ std::string MapDataSection(const Game& g) {
   return out;
 }
 
-bool WriteMapFile(Game& g, const std::string& path) {
+bool WriteMapFile(GameCore& g, const std::string& path) {
   // The block comes first: it gives a map without a stamp its stamp.
   const std::string bytes = MakeSettingsBlock(g, true) + MapDataSection(g);
   if (const std::optional<FileError> error = WriteFileReplacing(path, bytes)) {
@@ -71,7 +71,7 @@ bool WriteMapFile(Game& g, const std::string& path) {
   return true;
 }
 
-bool WriteStartSnapshot(Game& g) {
+bool WriteStartSnapshot(GameCore& g) {
   std::string folder = g.state.ProgramFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return WriteMapFile(g, folder + kSnapshotName);

@@ -34,7 +34,7 @@ std::int16_t Checked(std::int16_t value, std::int16_t low, std::int16_t high,
 
 // Applies one player entry. All three numbers are read before anything is stored, so an entry
 // that stops the reading leaves its slot as it was.
-bool ApplyPlayer(Game& g, int slot, const std::string& value) {
+bool ApplyPlayer(GameCore& g, int slot, const std::string& value) {
   const std::optional<std::int16_t> color = ReadNumber16(GetField(value, 2));
   const std::optional<std::int16_t> kind = ReadNumber16(GetField(value, 3));
   const std::optional<std::int16_t> personality = ReadNumber16(GetField(value, 4));
@@ -51,7 +51,7 @@ bool ApplyPlayer(Game& g, int slot, const std::string& value) {
 }
 
 // Applies one entry; false when its value does not fit in 16 bits.
-bool ApplyEntry(Game& g, const std::string& key, const std::string& value) {
+bool ApplyEntry(GameCore& g, const std::string& key, const std::string& value) {
   if (key == "Created") {
     g.state.LastMapStamp = GetField(value, 1);
     return true;
@@ -70,7 +70,7 @@ bool IsMissing(const std::string& path) {
   return std::filesystem::status(path, code).type() == std::filesystem::file_type::not_found;
 }
 
-std::string PlayerEntry(const Game& g, int slot) {
+std::string PlayerEntry(const GameCore& g, int slot) {
   const Player& p = g.state.Players[slot];
   // A client's own table is rewritten for the network game; the file keeps the user's set-up.
   const std::int16_t kind =
@@ -78,10 +78,6 @@ std::string PlayerEntry(const Game& g, int slot) {
   return "Player" + std::to_string(slot) + "=" + p.PlayerName + "," +
          std::to_string(p.PlayerColor) + "," + std::to_string(kind) + "," +
          std::to_string(p.PlayerPersonality);
-}
-
-void CheckOnly(Game& g, MenuCommand (*item)(int), int count, int chosen) {
-  for (int i = 1; i <= count; ++i) g.window.Item(item(i)).checked = i == chosen;
 }
 
 }  // namespace
@@ -106,7 +102,7 @@ std::string MakeMapStamp(const std::string& dateTime) {
   return stamp.substr(first, last - first + 1);
 }
 
-std::string MakeSettingsBlock(Game& g, bool forMapFile) {
+std::string MakeSettingsBlock(GameCore& g, bool forMapFile) {
   std::string out;
   auto line = [&out](const std::string& text) { out += text + kLineEnd; };
 
@@ -130,7 +126,7 @@ std::string MakeSettingsBlock(Game& g, bool forMapFile) {
   return out;
 }
 
-bool MakeINI(Game& g, const std::string& path) {
+bool MakeINI(GameCore& g, const std::string& path) {
   const std::string block = MakeSettingsBlock(g, !IsSettingsFilePath(path));
   if (const std::optional<FileError> error = WriteFileReplacing(path, block)) {
     ShowFileError(g, kWriteTag, error->number, error->description);
@@ -139,7 +135,8 @@ bool MakeINI(Game& g, const std::string& path) {
   return true;
 }
 
-bool ReadINI(Game& g, const std::string& path) {
+bool ReadINI(GameCore& g, const std::string& path, bool* entriesRead) {
+  if (entriesRead != nullptr) *entriesRead = false;
   if (IsSettingsFilePath(path) && IsMissing(path) && !MakeINI(g, path)) return false;
 
   // The whole file is read before anything is applied, so a read error changes nothing.
@@ -150,6 +147,7 @@ bool ReadINI(Game& g, const std::string& path) {
   }
 
   bool ok = true;
+  if (entriesRead != nullptr) *entriesRead = true;
   for (const std::string& line : lines) {
     if (!line.empty() && line[0] == ';') continue;
     const std::string key = KeyOf(line);
@@ -160,20 +158,7 @@ bool ReadINI(Game& g, const std::string& path) {
       break;
     }
   }
-  // Also after an error: entries read before it may have changed the preferences.
-  CheckPreferenceMenus(g);
   return ok;
-}
-
-void CheckPreferenceMenus(Game& g) {
-  const GameSettings& s = g.state.Settings;
-  const SettingKey& borders = *FindSettingKey("Borders");
-  const SettingKey& sound = *FindSettingKey("Sound");
-  const SettingKey& speed = *FindSettingKey("AISpeed");
-  CheckOnly(g, BordersItem, borders.high, InRange(borders, s.Borders) ? s.Borders : borders.start);
-  CheckOnly(g, SoundItem, sound.high, InRange(sound, s.Sound) ? s.Sound : sound.start);
-  CheckOnly(g, SpeedItem, speed.high, InRange(speed, s.AISpeed) ? s.AISpeed : speed.start);
-  g.window.Touch();
 }
 
 }  // namespace tumbra

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game.h"
+#include "rules/game_core.h"
 #include "storage/file_error.h"
 
 namespace tumbra {
@@ -14,17 +14,18 @@ namespace tumbra {
 // skipped; a value outside what the game can use falls back to its start value. A value that
 // does not fit in 16 bits stops the reading with the file error; the entries before it keep
 // their new values. A file that cannot be read shows the file error and changes nothing.
-// Afterwards the Preferences menu checks follow the settings. Returns false on any error.
-bool ReadINI(Game& g, const std::string& path);
+// Returns false on any error; entriesRead tells whether the file was read and its entries applied
+// (until an overflow, perhaps).
+bool ReadINI(GameCore& g, const std::string& path, bool* entriesRead = nullptr);
 
 // Replaces the file at path with the settings block of the current state. Returns false after
 // showing the file error; the old file is then left as it was.
-bool MakeINI(Game& g, const std::string& path);
+bool MakeINI(GameCore& g, const std::string& path);
 
 // The bytes MakeINI writes, for writers that put more after the block (map files) and must
 // write the whole file at once. A map file (forMapFile) gets a "Created=" line with the map's
 // stamp, and a map without a stamp is given one from the clock first.
-std::string MakeSettingsBlock(Game& g, bool forMapFile);
+std::string MakeSettingsBlock(GameCore& g, bool forMapFile);
 
 // True when path names a settings file rather than a map: it ends in ".ini" (any case).
 bool IsSettingsFilePath(const std::string& path);
@@ -32,9 +33,5 @@ bool IsSettingsFilePath(const std::string& path);
 // A map stamp made from the system's date and time text: no commas or line breaks (the stamp is
 // read back as the first comma field of its entry), no blanks at either end.
 std::string MakeMapStamp(const std::string& dateTime);
-
-// Checks exactly one item in each of the border-style, sound and computer-speed menus: the
-// items the settings name (the start value's item for a setting outside its range).
-void CheckPreferenceMenus(Game& g);
 
 }  // namespace tumbra

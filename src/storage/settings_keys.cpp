@@ -45,8 +45,8 @@ const SettingKey* FindSettingKey(std::string_view key) {
   return nullptr;
 }
 
-std::int16_t& SettingValue(Game& g, const SettingKey& entry) {
-  return entry.member == nullptr ? g.BallInterval : g.state.Settings.*entry.member;
+std::int16_t& SettingValue(GameCore& g, const SettingKey& entry) {
+  return entry.member == nullptr ? g.state.BallInterval : g.state.Settings.*entry.member;
 }
 
 std::string StartPlayerName(int slot) { return "Player " + std::to_string(slot); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game.h"
+#include "rules/game_core.h"
 
 namespace tumbra {
 
@@ -19,7 +19,7 @@ struct SettingKey {
   // The comment heading that opens a group of entries in the file, or nullptr.
   const char* heading;
   // Where the value lives in GameSettings; nullptr for AnimSpeed, which is the animation
-  // timer's interval (Game::BallInterval).
+  // timer's interval (GameState::BallInterval).
   std::int16_t GameSettings::*member;
   std::int16_t low;
   std::int16_t high;
@@ -31,7 +31,7 @@ std::span<const SettingKey> SettingKeys();
 // The entry for a key (compared exactly), or nullptr.
 const SettingKey* FindSettingKey(std::string_view key);
 // The value the entry stands for in this game.
-std::int16_t& SettingValue(Game& g, const SettingKey& entry);
+std::int16_t& SettingValue(GameCore& g, const SettingKey& entry);
 inline bool InRange(const SettingKey& entry, std::int16_t value) {
   return value >= entry.low && value <= entry.high;
 }

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/game.h"
-#include "fx/map_render_icons.h"
+#include "app/player_icons.h"
 
 namespace tumbra {
 

@@ -49,7 +49,6 @@ class TwoHumanGameTest : public testing::WindowFixture {
     ASSERT_TRUE(m.BuildNeighbors());
     m.PlaceDigits(game.rng);
     m.BuildVariation(game.rng);
-    BuildStrengthTables(game);
   }
 
   // A cell of each country well inside it.

@@ -14,6 +14,7 @@
 #include "ai/personality.h"
 #include "assets/art/art.h"
 #include "app/game.h"
+#include "rules/bookkeeping.h"
 #include "app/game_loop.h"
 #include "app/layout.h"
 #include "app/map_making.h"
@@ -31,6 +32,7 @@
 #include "rules/hi_scores.h"
 #include "rules/statistics.h"
 #include "storage/map_file.h"
+#include "app/preference_menus.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
 
@@ -222,56 +224,13 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std:
   return true;
 }
 
-std::string CheckInvariants(const Game& g) {
-  const GameState& s = g.state;
-  const Map& m = *g.map;
-  std::array<std::int64_t, kNumSlots + 1> countries{}, troops{}, hqs{};
-  for (int c = 1; c <= m.NumberOfCountries(); ++c) {
-    const std::int32_t t = m.TroopCount(c);
-    if (t < 0 || t > 999)
-      return "country " + std::to_string(c) + " holds " + std::to_string(t) + " troops";
-    const int owner = m.Owner(c);
-    if (owner < 0 || owner > kNumSlots)
-      return "country " + std::to_string(c) + " has owner " + std::to_string(owner);
-    const bool hq = (m.CountryType(c) & 2) != 0;
-    if (hq && owner == 0) return "country " + std::to_string(c) + " is an HQ nobody holds";
-    if (owner == 0) continue;
-    const Player& p = s.Players[owner];
-    // The countries of a player who is out count for nobody.
-    if (p.PlayerKind == kKindInactive || p.PlayerCountries < 0) {
-      if (hq)
-        return "player " + std::to_string(owner) + " is out but keeps the HQ in country " +
-               std::to_string(c);
-      continue;
-    }
-    ++countries[owner];
-    troops[owner] += t;
-    hqs[owner] += hq;
-  }
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    const Player& p = s.Players[slot];
-    if (p.PlayerKind == kKindInactive || p.PlayerCountries < 0) continue;
-    const std::string who = "player " + std::to_string(slot);
-    if (p.PlayerCountries != countries[slot])
-      return who + " counts " + std::to_string(p.PlayerCountries) + " countries, the map " +
-             std::to_string(countries[slot]);
-    if (p.PlayerTroops != troops[slot])
-      return who + " counts " + std::to_string(p.PlayerTroops) + " troops, the map " +
-             std::to_string(troops[slot]);
-    const std::int64_t wanted = countries[slot] > 0 ? 1 : 0;
-    if (hqs[slot] != wanted)
-      return who + " holds " + std::to_string(countries[slot]) + " countries and " +
-             std::to_string(hqs[slot]) + " HQs";
-  }
-  return {};
-}
-
 GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& mapLoaded) {
   GameOutcome outcome;
   mapLoaded = true;
-  HeadlessGamePlatform platform(messages);
+  HeadlessPlatform platform(messages);
   Game g(platform, o.seed + static_cast<std::uint64_t>(k) - 1);
-  platform.Attach(&g);
+  // Nothing is shown: no markers, explosions or sounds, so no waits either.
+  g.ShowNothing();
   GameState& s = g.state;
 
   // The start values of a fresh program, without its settings file.
@@ -285,7 +244,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   InitPersonalities(s);
   SetMapAndGameDefaults(s.Settings);
   InitWindowModel(g);
-  if (!o.mapPath.empty() && !ReadINI(g, o.mapPath)) {
+  if (!o.mapPath.empty() && !ReadSettingsFile(g, o.mapPath)) {
     mapLoaded = false;
     return outcome;
   }
@@ -339,7 +298,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   }
   StartGame(g, ChooseHQAtStart);
 
-  outcome.fault = CheckInvariants(g);
+  outcome.fault = CheckBookkeeping(g);
   if (!outcome.fault.empty()) return outcome;
   if (snapshots && !WriteSnapshot(g, o, k, outcome.fileError)) return outcome;
 
@@ -352,7 +311,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
       break;
     }
     GameTimerTick(g);
-    outcome.fault = CheckInvariants(g);
+    outcome.fault = CheckBookkeeping(g);
     if (!outcome.fault.empty()) break;
     if (snapshots && s.TurnCounter != lastRound && s.TurnCounter % o.snapshotEvery == 0 &&
         !WriteSnapshot(g, o, k, outcome.fileError))

@@ -53,12 +53,6 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options
 // not be read.
 GameOutcome PlayGame(const PlayOptions& options, int k, std::ostream& messages, bool& mapLoaded);
 
-// The bookkeeping every position must keep: 0..999 troops and a valid owner in every country,
-// each player's country and troop totals equal to the map (the countries of a player who is out
-// count for nobody), one HQ for each player who holds a country and none for anyone else. Returns
-// what is broken, or an empty text.
-std::string CheckInvariants(const Game& g);
-
 // Runs the command with the arguments after "play". Returns the exit code: 0 done, 1 the map
 // could not be read or a snapshot not written, 2 a bad option (with a message on `err`), 3 a game
 // broke a rule or stopped moving (with a message on `err`).

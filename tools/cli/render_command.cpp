@@ -6,12 +6,14 @@
 #include "assets/art/art.h"
 #include "app/game.h"
 #include "app/layout.h"
+#include "app/redraw_screen.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "fx/png_file.h"
 #include "fx/title_screen.h"
 #include "platform/headless_platform.h"
 #include "storage/map_file.h"
+#include "app/preference_menus.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
 
@@ -37,7 +39,7 @@ bool Coastal(const Map& map, int c) {
 // Loaded as the game loads a map: its settings (and with them the resolution), the grid sized
 // for that resolution, the data, then the derived tables.
 bool LoadMap(Game& g, const std::string& path) {
-  if (!ReadINI(g, path)) return false;
+  if (!ReadSettingsFile(g, path)) return false;
   LayOutWindow(g);
   if (!ReadMapData(g, path)) return false;
   g.map->FinishUpLoad(g.rng, g.state.LastMapStamp);

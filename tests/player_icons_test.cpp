@@ -1,4 +1,4 @@
-#include "fx/map_render_icons.h"
+#include "app/player_icons.h"
 
 #include <gtest/gtest.h>
 

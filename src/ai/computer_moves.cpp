@@ -1,0 +1,30 @@
+#include "ai/computer_moves.h"
+
+#include <cassert>
+
+#include "ai/ai_attack.h"
+#include "rules/game_core.h"
+#include "rules/move.h"
+#include "rules/move_apply.h"
+#include "rules/move_check.h"
+
+namespace tumbra {
+
+bool ReplayMove(GameCore& g, const Move& move) {
+  if (!CheckMove(g, move).legal()) return false;
+  const bool attack = move.kind == MoveKind::Act && g.map->Owner(move.country) != 0 &&
+                      g.map->Owner(move.country) != move.player;
+  // The grudges follow every attack a computer is shown to make.
+  if (attack) UpdatePairFactor(g, move.player, g.map->Owner(move.country));
+  const bool done = ApplyMove(g, move, MoveShow::Marked);
+  if (done && attack) g.ai.LastAttackTarget = move.country;
+  return done;
+}
+
+bool PlayComputerMove(GameCore& g, const Move& move) {
+  [[maybe_unused]] const MoveVerdict verdict = CheckMove(g, move);
+  assert(verdict.legal() && "a computer player chose a move the rules refuse");
+  return ReplayMove(g, move);
+}
+
+}  // namespace tumbra

@@ -1,0 +1,16 @@
+// How a computer player's decision becomes a move of the game: checked and applied like any
+// other player's, and shown with markers so the others can follow it.
+#pragma once
+
+namespace tumbra {
+
+struct GameCore;
+struct Move;
+
+// A computer's own decision. The decisions only choose legal moves, so a refusal is a bug in
+// them: asserted, and the move is dropped. False when the move was not carried out.
+bool PlayComputerMove(GameCore& g, const Move& move);
+// A move made elsewhere and shown here as a computer's is (a replay): dropped unless legal.
+bool ReplayMove(GameCore& g, const Move& move);
+
+}  // namespace tumbra

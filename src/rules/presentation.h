@@ -1,0 +1,55 @@
+// What the players see and hear around the rules: the rules ask for it here and never draw or
+// play anything themselves. The program shows it with its effects and its window; headless play
+// and most tests keep these do-nothing defaults, so a game decides the same without a screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tumbra {
+
+struct Move;
+
+// The sounds the rules ask for; the coloured ones take the player's colour.
+enum class Cue { TroopsDown, TroopsUp, Fanfare, Port, SmallBoom, MediumBoom, LargeBoom, Pass, Error };
+
+class Presentation {
+ public:
+  virtual ~Presentation() = default;
+
+  // The still map shows what changed (owners, troops, ports, HQs).
+  virtual void RedrawMap() {}
+  // Colours and the whole map drawn again, after many countries changed at once.
+  virtual void RedrawScreen() {}
+  // The country flashes for a moment.
+  virtual void Flash(std::int32_t /*country*/) {}
+  virtual void Play(Cue /*cue*/, int /*colour*/ = 0) {}
+  // The explosion over an attacked country, in the colour it had.
+  virtual void Explode(std::int32_t /*country*/, std::int16_t /*colour*/) {}
+  // A computer's or a remote player's marker flies from the country: shape 5 for a
+  // placement, annexation, port, HQ or a move's destination, 6 for a move's source.
+  virtual void Marker(std::int32_t /*country*/, std::int16_t /*shape*/, int /*player*/) {}
+  // True when nothing that the game waits for is still flying.
+  virtual bool DebrisSettled() const { return true; }
+
+  // The ocean drawn afresh for a new game.
+  virtual void DrawBackground() {}
+  // The player panel, the side controls and the commentary line.
+  virtual void RefreshPanels() {}
+  virtual void RefreshControls() {}
+  virtual void RefreshCommentary() {}
+  // The country panel shows nothing until a country is looked at.
+  virtual void ClearCountryPanel() {}
+  // The line that says why a click was turned down; "" clears it.
+  virtual void Oopsie(const std::string& /*text*/) {}
+  // A new turn began: what depends on whose turn it is (the Save Game command).
+  virtual void TurnBegun() {}
+  // The troop-move box shows this number of troops.
+  virtual void ShowTroopMoveNumber(std::int64_t /*troops*/) {}
+
+  // Every move carried out is announced here once, before it is applied; the network play
+  // sends it to the other copies from here.
+  virtual void Announce(const Move& /*move*/) {}
+};
+
+}  // namespace tumbra
