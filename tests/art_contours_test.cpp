@@ -1,6 +1,6 @@
 // The drawn tile sheet under the Contours border style (Borders 5), drawn by the map drawing
-// itself: the line between two countries stays closed and no piece of it is left standing inside
-// a country.
+// itself: the line between two countries stays closed, no piece of it is left standing inside a
+// country, and the HQ pattern never breaks it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,6 +99,32 @@ TEST_F(ArtContoursTest, LinesBetweenCountriesStayClosedAndLeaveNoStubs) {
         }
       }
       EXPECT_GT(lines, p.Width()) << sets << "no border drawn";
+    }
+  }
+}
+
+// The HQ pattern goes down after the cell's lines, so it must keep off every line pixel.
+TEST_F(ArtContoursTest, HqPatternLeavesTheLinesWhole) {
+  for (int set = 0; set < 4; ++set) {
+    UseSet(1, set);
+    UseSet(2, 3 - set);
+    for (std::int32_t hq : {1, 2}) {
+      game.map->SetCountryType(hq, 0);
+      const Surface plain = Draw();
+      game.map->SetCountryType(hq, 2);
+      const Surface withHq = Draw();
+      game.map->SetCountryType(hq, 0);
+      int dots = 0;
+      for (int y = 0; y < plain.Height(); ++y) {
+        for (int x = 0; x < plain.Width(); ++x) {
+          if (plain.Pixel(x, y) == kLine) {
+            ASSERT_EQ(withHq.Pixel(x, y), kLine)
+                << "set " << set << " HQ " << hq << ": a dot breaks the line at " << At(x, y);
+          }
+          dots += withHq.Pixel(x, y) != plain.Pixel(x, y);
+        }
+      }
+      EXPECT_GT(dots, 0) << "set " << set << ": no HQ pattern on country " << hq;
     }
   }
 }

@@ -258,6 +258,17 @@ TEST(ArtLandMapTest, HqPatternIsSingleLightGreyPixels) {
     }
 }
 
+// The map drawing lays a cell's contour lines on its top row and right column (the masks of
+// row 13) before the HQ pattern, so a dot there would break the line.
+TEST(ArtLandMapTest, HqPatternKeepsOffTheContourLines) {
+  const Block hq = Tile(19, 15), top = Tile(1, 13), right = Tile(2, 13);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (Opaque(hq, x, y)) {
+        EXPECT_FALSE(Opaque(top, x, y) || Opaque(right, x, y)) << "dot at " << x << "," << y;
+      }
+}
+
 TEST(ArtLandMapTest, PiersAreBrownAndReachIntoTheWater) {
   const std::uint32_t brown = PackRgb(Rgb{153, 102, 0});
   // A pier of a straight coast is drawn 3 pixels toward the sea; the tile pixel line that then
