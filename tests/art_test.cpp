@@ -258,6 +258,17 @@ TEST(ArtLandMapTest, HqPatternIsSingleLightGreyPixels) {
     }
 }
 
+// The map drawing lays a cell's contour lines on its top row and right column (the masks of
+// row 13) before the HQ pattern, so a dot there would break the line.
+TEST(ArtLandMapTest, HqPatternKeepsOffTheContourLines) {
+  const Block hq = Tile(19, 15), top = Tile(1, 13), right = Tile(2, 13);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (Opaque(hq, x, y)) {
+        EXPECT_FALSE(Opaque(top, x, y) || Opaque(right, x, y)) << "dot at " << x << "," << y;
+      }
+}
+
 TEST(ArtLandMapTest, PiersAreBrownAndReachIntoTheWater) {
   const std::uint32_t brown = PackRgb(Rgb{153, 102, 0});
   // A pier of a straight coast is drawn 3 pixels toward the sea; the tile pixel line that then
@@ -326,7 +337,8 @@ TEST(ArtBallSheetTest, ShapesHaveMasksAndCleanColourRows) {
 }
 
 // The shadow pictures overlap in rows; whatever that layout, each shadow must draw as a dark
-// patch and nothing else.
+// patch and nothing else. A patch is dithered, so that a big explosion does not blot out the
+// map: no solid 2 x 2 block, and at least a third of it left to the map beneath.
 TEST(ArtBallSheetTest, BothShadowsDrawDark) {
   const Surface balls = MakeBallSheet();
   struct Shadow {
@@ -341,7 +353,14 @@ TEST(ArtBallSheetTest, BothShadowsDrawDark) {
         ASSERT_TRUE(p == 0xC0C0C0 || (c.r < 64 && c.g < 64 && c.b < 64)) << "shadow " << s.w;
         dark += p != 0xC0C0C0;
       }
-    EXPECT_GE(dark, s.w * 2) << "shadow " << s.w;
+    EXPECT_GE(dark, s.w) << "shadow " << s.w << " is too faint to see";
+    EXPECT_GE(3 * s.w - dark, s.w) << "shadow " << s.w << " hides the map";
+    for (int y = 0; y + 1 < 3; ++y)
+      for (int x = 0; x + 1 < s.w; ++x) {
+        const bool solid = drawn[y][x] != 0xC0C0C0 && drawn[y][x + 1] != 0xC0C0C0 &&
+                           drawn[y + 1][x] != 0xC0C0C0 && drawn[y + 1][x + 1] != 0xC0C0C0;
+        EXPECT_FALSE(solid) << "shadow " << s.w << " is solid at " << x << "," << y;
+      }
   }
 }
 

@@ -35,23 +35,22 @@ constexpr std::array<Picture, 10> kShapes{{
     {".......", ".......", "..lmm..", "..mmd..", "..mdd..", ".......", "......."},
 }};
 
-// Shadows. The two shadow pictures and their masks share rows (colour of the small one at 97,
-// of the large one at 98, masks at 100 and 101) and both start at x = 0, so each overlapping
-// row must read right for both: rows 98..99 are the small shadow's colour and the large one's
-// top two rows (both shadow grey); row 100 is the large one's colour and the small one's first
-// mask row (black: opaque, and black colour there draws black); rows 101..102 are mask rows of
-// both (black). The large shadow is thus two grey rows over a rounded black edge.
+// Shadows, dithered: dark dots on every other pixel, so the map shows through a shadow and a
+// big explosion does not blot it out. The two pictures and their masks share rows (colour
+// of the small one at 97, of the large one at 98, masks at 100 and 101) and both start at x = 0,
+// so each overlapping row must read right for both. The small shadow's two lower rows are the
+// large one's two upper rows. Row 100 is the large shadow's last colour row and the small one's
+// first mask row: a clear mask there would turn the large shadow's row white, so the small
+// shadow's top row is opaque, and the large shadow's last row can only show black. Both read as
+// a half-ellipse, wide at the top and narrowing below.
 constexpr Rgb kShadowGrey{48, 48, 48};
-constexpr std::string_view kLargeShadowBottom = ".#####.";
 
 void DrawShadows(Surface& s) {
-  const std::uint32_t grey = PackRgb(kShadowGrey);
-  art::FillBlock(s, 0, 97, 5, 3, grey);      // small colour, 97..99
-  art::FillBlock(s, 5, 98, 2, 2, grey);      // large colour, rows 98..99 past the small one
-  art::FillBlock(s, 0, 100, 7, 1, 0);        // large colour, last row = small mask, first row
-  art::FillBlock(s, 0, 101, 7, 2, art::kOpaque);  // masks 101..102
-  for (int x = 0; x < 7; ++x)
-    s.SetPixel(x, 103, kLargeShadowBottom[x] == '#' ? art::kOpaque : art::kClear);
+  const Ink inks[] = {{'#', PackRgb(kShadowGrey)}, {'k', 0}};
+  art::PutPicture(s, 0, 97, 0, 100, {"#####", "#.#.#", ".#.#."}, inks);
+  // Last, so that row 100 holds the large shadow's colour: black, which is also the small
+  // shadow's opaque mask row.
+  art::PutPicture(s, 0, 98, 0, 101, {"#.#.#.#", ".#.#.#.", "..k.k.."}, inks);
 }
 
 }  // namespace

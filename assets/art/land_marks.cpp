@@ -35,8 +35,10 @@ TileShape SideMark(int side, int length) {
 constexpr int kMarkLength[4][4] = {{4, 4, 4, 4}, {2, 2, 2, 2}, {1, 1, 1, 1}, {1, 0, 1, 0}};
 
 // Single light grey pixels on diagonals, every other pixel along each diagonal: it reads as a
-// fine raised texture on any colour and tiles seamlessly across an HQ country.
-bool HqDot(int x, int y) { return (x + y) % 4 == 0 && x % 2 == 0; }
+// fine raised texture on any colour and tiles seamlessly across an HQ country. The dots sit on
+// odd rows and even columns, so none falls on the top row or the right column: the map drawing
+// lays a cell's contour lines there before the pattern, and a dot would break the line.
+bool HqDot(int x, int y) { return y % 2 == 1 && (x + y) % 4 == 1; }
 constexpr Rgb kHqGrey{204, 204, 204};
 
 constexpr int kScratchCol = 18;

@@ -17,16 +17,15 @@ struct CoastStyle {
   // pixel, so a side curves in by one pixel over its middle and never shows a one-pixel tooth;
   // it never bulges, so the edge row on a water side always stays water.
   double bow[4];
-  double filletRadius;  // quarter-round of the corner fillets
 };
 
 constexpr double kEndInset = 1.25;
 
 constexpr CoastStyle kStyles[kVariantSets] = {
-    {3.6, {0.0, 0.0, 0.0, 0.0}, 3.7},
-    {4.6, {0.0, -0.95, -0.95, 0.0}, 4.2},
-    {3.0, {-0.95, 0.0, 0.0, -0.95}, 3.4},
-    {4.0, {-0.95, -0.95, 0.0, 0.0}, 3.9},
+    {3.6, {0.0, 0.0, 0.0, 0.0}},
+    {4.6, {0.0, -0.95, -0.95, 0.0}},
+    {3.0, {-0.95, 0.0, 0.0, -0.95}},
+    {4.0, {-0.95, -0.95, 0.0, 0.0}},
 };
 
 // Distance of the coast from the cell edge on `side` at position t (0..1) along that edge.
@@ -59,36 +58,15 @@ bool IsLand(const CoastStyle& s, int mask, double px, double py) {
   return true;
 }
 
-// A quarter-round of the given radius in one corner (tile 15..18 order).
-TileShape QuarterRound(int tile, double radius) {
-  const bool right = tile == 16 || tile == 18;
-  const bool bottom = tile == 17 || tile == 18;
-  TileShape shape{};
-  for (int y = 0; y < kTile; ++y) {
-    for (int x = 0; x < kTile; ++x) {
-      // Pixel centre measured from the corner point.
-      const double cx = right ? kTile - (x + 0.5) : x + 0.5;
-      const double cy = bottom ? kTile - (y + 0.5) : y + 0.5;
-      shape[y][x] = cx * cx + cy * cy <= radius * radius;
-    }
-  }
-  return shape;
-}
-
 }  // namespace
 
 TileShape CountryTileShape(int set, int tile) {
   const CoastStyle& s = kStyles[std::clamp(set, 0, kVariantSets - 1)];
-  if (tile >= kFilletTopLeft) return QuarterRound(tile, s.filletRadius);
+  if (tile >= kFilletTopLeft) return FilletShape(set, tile);
   TileShape shape{};
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) shape[y][x] = IsLand(s, tile, x + 0.5, y + 0.5);
   return shape;
-}
-
-TileShape ContourFilletShape(int set, int tile) {
-  const CoastStyle& s = kStyles[std::clamp(set, 0, kVariantSets - 1)];
-  return QuarterRound(std::clamp(tile, kFilletTopLeft, 18), s.filletRadius + 1.0);
 }
 
 }  // namespace tumbra::art

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/art/art_pixels.h"
+#include "assets/art/fillet_shapes.h"
 
 namespace tumbra::art {
 
@@ -14,10 +15,9 @@ constexpr int kFilletTopLeft = 15;
 // Water-side bits of a cell, as the map drawing counts them.
 constexpr int kWaterRight = 1, kWaterLeft = 2, kWaterBelow = 4, kWaterAbove = 8;
 
-// Tile t (0..18) of variant set k (0..3). Tiles 0..14 are the cell for water mask t; tile 15 is
-// the top-left fillet, which also stands for a cell with water all round (a one-cell islet).
+// Tile t (0..18) of variant set k (0..3). Tiles 0..14 are the cell for water mask t; tiles
+// 15..18 are the fillets, and tile 15 also stands for a cell with water all round (a one-cell
+// islet).
 TileShape CountryTileShape(int set, int tile);
-// The fillet tiles 15..18 grown by one pixel, for the outlined (Contours) border style.
-TileShape ContourFilletShape(int set, int tile);
 
 }  // namespace tumbra::art
