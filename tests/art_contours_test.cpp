@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "assets/art/art.h"
-#include "core/game.h"
-#include "map/map_render.h"
+#include "app/game.h"
+#include "fx/map_render.h"
 #include "map_text.h"
 #include "platform/headless_platform.h"
 
