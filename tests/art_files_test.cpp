@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/art/art.h"
-#include "fx/art_files.h"
+#include "app/art_files.h"
 #include "fx/bitmap_file.h"
 #include "game_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "app/layout.h"
 #include "app/menus.h"
 #include "app/settings_collect.h"
-#include "fx/art_files.h"
+#include "app/art_files.h"
 #include "fx/debris.h"
 #include "fx/ocean.h"
 #include "fx/waves.h"

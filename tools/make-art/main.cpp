@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/art/art.h"
-#include "fx/art_files.h"
+#include "app/art_files.h"
 #include "fx/bitmap_file.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "fx/art_files.h"
+#include "app/art_files.h"
 
 #include <string>
 
