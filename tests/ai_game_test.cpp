@@ -13,7 +13,7 @@
 #include "app/game_loop.h"
 #include "app/new_game.h"
 #include "app/startup.h"
-#include "rules/turn_engine.h"
+#include "rules/game_start.h"
 #include "fx/debris.h"
 #include "turn_fixture.h"
 

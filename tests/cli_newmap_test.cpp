@@ -4,7 +4,8 @@
 
 #include "app/layout.h"
 #include "game_fixture.h"
-#include "storage/map_file.h"
+#include "storage/map_file_read.h"
+#include "storage/map_file_write.h"
 #include "storage/settings_file.h"
 #include "tools/cli/newmap_command.h"
 

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "effects_fixture.h"
 #include "fx/debris.h"
+#include "fx/explode.h"
 #include "fx/debris_frame.h"
 #include "fx/flashing.h"
 #include "fx/title_explosions.h"

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "effects_fixture.h"
 #include "fx/debris.h"
+#include "fx/explode.h"
 
 namespace tumbra::testing {
 namespace {

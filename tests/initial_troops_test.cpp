@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "rules/turn_engine.h"
+#include "rules/initial_troops.h"
 #include "turn_fixture.h"
 
 namespace tumbra {

@@ -1,5 +1,7 @@
 #include "app/game.h"
-#include "storage/map_file.h"
+#include "storage/map_file_read.h"
+#include "storage/map_file_write.h"
+#include "storage/map_file_name.h"
 
 #include <gtest/gtest.h>
 

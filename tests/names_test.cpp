@@ -14,6 +14,7 @@
 #include "map/map.h"
 #include "map_text.h"
 #include "map/names.h"
+#include "map/place_naming.h"
 
 namespace tumbra {
 namespace {

@@ -6,6 +6,8 @@
 #include "app/game_loop.h"
 #include "app/new_game.h"
 #include "app/status_lines.h"
+#include "rules/game_start.h"
+#include "rules/totals.h"
 #include "rules/turn_engine.h"
 #include "fx/debris.h"
 #include "turn_fixture.h"

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/status_lines.h"
+#include "rules/totals.h"
 #include "rules/turn_engine.h"
 #include "turn_fixture.h"
 

@@ -4,7 +4,8 @@
 
 #include "app/game.h"
 #include "app/status_lines.h"
-#include "rules/turn_engine.h"
+#include "rules/game_start.h"
+#include "rules/totals.h"
 #include "turn_fixture.h"
 
 namespace tumbra {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "rules/turn_engine.h"
+#include "rules/totals.h"
 #include "game_fixture.h"
 #include "map_text.h"
 

@@ -1,4 +1,5 @@
 #include "app/game_loop.h"
+#include "app/play_tick.h"
 
 #include <memory>
 

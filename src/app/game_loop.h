@@ -7,8 +7,5 @@ struct Game;
 
 void GameTimerTick(Game& g);
 void BuildTitleScreen(Game& g);
-// The game itself, once a tick while AppState is 6: passes over slots that are out, waits for
-// an event, ends a won game, and leaves each phase to its player.
-void PlayTick(Game& g);
 
 }  // namespace tumbra

@@ -5,7 +5,7 @@
 #include "app/game.h"
 #include "app/label_colors.h"
 #include "app/status_lines.h"
-#include "rules/turn_engine.h"
+#include "rules/game_start.h"
 
 namespace tumbra {
 

@@ -10,11 +10,12 @@
 #include "app/menus.h"
 #include "app/settings_collect.h"
 #include "app/status_lines.h"
-#include "rules/turn_engine.h"
+#include "rules/game_start.h"
 #include "app/windows.h"
 #include "fx/debris.h"
 #include "fx/waves.h"
-#include "storage/map_file.h"
+#include "rules/game_core.h"
+#include "storage/map_file_write.h"
 
 namespace tumbra {
 

@@ -7,6 +7,7 @@
 #include "app/status_lines.h"
 #include "app/status_panels.h"
 #include "fx/debris.h"
+#include "fx/explode.h"
 #include "fx/flashing.h"
 #include "app/redraw_screen.h"
 #include "fx/map_render_redraw.h"

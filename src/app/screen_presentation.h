@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/presentation.h"
+#include "fx/explode.h"
 
 namespace tumbra {
 

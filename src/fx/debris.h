@@ -15,10 +15,6 @@ void SpawnDebris(GameScene& g, std::int32_t count, std::int32_t x, std::int32_t 
                  std::int32_t spread, std::int32_t elasticPct, std::int16_t shapeKind,
                  std::int16_t colour);
 
-// The explosion over a country's digit cell, sized by its troops and the CountrySize option.
-// A country number outside 1..N does nothing.
-void Explode(GameScene& g, std::int32_t countryId, std::int16_t expColor);
-
 // Frees every slot.
 void ResetBalls(GameScene& g);
 

@@ -1,4 +1,5 @@
 #include "fx/title_screen.h"
+#include "fx/title_picture.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "map/map.h"
 #include "map/names.h"
+#include "map/place_naming.h"
 #include "map/water_bodies.h"
 
 namespace tumbra {

@@ -30,9 +30,5 @@ std::string PickLetter(const NameTables& tables, Random& rng, std::string_view p
 std::string MakeName(const NameTables& tables, Random& rng, int minLetters, int maxLetters,
                      bool allowPrefix, const std::function<void()>& letterStep);
 
-// Names every country 1..N (islands in their own forms), then every body of water from the
-// last down to 1 (seas touch the grid's edge, the rest are lakes).
-void NamePlaces(Map& map, const NameTables& tables, Random& rng,
-                const std::function<void()>& letterStep);
 
 }  // namespace tumbra

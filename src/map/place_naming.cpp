@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "map/map.h"
 #include "map/names.h"
+#include "map/place_naming.h"
 
 namespace tumbra {
 

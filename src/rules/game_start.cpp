@@ -1,5 +1,8 @@
+#include "rules/game_start.h"
+
 #include "rules/game_core.h"
-#include "rules/turn_engine.h"
+#include "rules/initial_troops.h"
+#include "rules/totals.h"
 
 namespace tumbra {
 

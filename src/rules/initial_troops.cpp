@@ -1,5 +1,6 @@
+#include "rules/initial_troops.h"
+
 #include "rules/game_core.h"
-#include "rules/turn_engine.h"
 
 namespace tumbra {
 

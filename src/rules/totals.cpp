@@ -1,5 +1,6 @@
+#include "rules/totals.h"
+
 #include "rules/game_core.h"
-#include "rules/turn_engine.h"
 
 namespace tumbra {
 

@@ -1,7 +1,8 @@
+#include "rules/turn_engine.h"
+
 #include <string>
 
 #include "rules/game_core.h"
-#include "rules/turn_engine.h"
 
 namespace tumbra {
 

@@ -1,6 +1,7 @@
+#include "storage/map_file_name.h"
+
 #include <string>
 
-#include "storage/map_file.h"
 
 namespace tumbra {
 

@@ -1,3 +1,5 @@
+#include "storage/map_file_read.h"
+
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -6,7 +8,7 @@
 
 #include "base/colors.h"
 #include "storage/file_error.h"
-#include "storage/map_file.h"
+#include "rules/game_core.h"
 #include "storage/text_fields.h"
 #include "storage/text_file.h"
 

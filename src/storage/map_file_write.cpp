@@ -1,8 +1,10 @@
+#include "storage/map_file_write.h"
+
 #include <optional>
 #include <string>
 
 #include "storage/file_error.h"
-#include "storage/map_file.h"
+#include "rules/game_core.h"
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
 

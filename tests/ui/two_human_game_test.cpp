@@ -5,7 +5,7 @@
 #include <string>
 
 #include "rules/strength.h"
-#include "rules/turn_engine.h"
+#include "rules/game_start.h"
 #include "window_fixture.h"
 
 namespace tumbra {

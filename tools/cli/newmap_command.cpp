@@ -5,7 +5,7 @@
 #include "app/map_making.h"
 #include "app/settings_collect.h"
 #include "platform/headless_platform.h"
-#include "storage/map_file.h"
+#include "storage/map_file_write.h"
 #include "tools/cli/cli_args.h"
 
 namespace tumbra::cli {

@@ -1,6 +1,6 @@
 // The two title pictures, one character per map cell: "X" the title letters, "A", "B" and "C"
 // the emblem's sectors, blank the sea. The last six rows stay blank.
-#include "fx/title_screen.h"
+#include "fx/title_picture.h"
 
 namespace tumbra {
 

@@ -1,5 +1,7 @@
 // The explosion of a country: more troops, more and higher debris; larger countries throw
 // more of it per troop.
+#include "fx/explode.h"
+
 #include <algorithm>
 #include <array>
 

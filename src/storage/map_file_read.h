@@ -1,0 +1,17 @@
+// Reading a map file's map-data section: the grid, the names and the hi-score list.
+#pragma once
+
+#include <string>
+
+namespace tumbra {
+
+struct GameCore;
+
+// Reads the map-data section of the file at path into the current map and hi-score list, for a
+// grid of the current map's size (the caller has applied the file's resolution). Everything is
+// read and checked before anything is stored: a damaged file shows the file error, returns
+// false and changes nothing. On success MapName becomes path; the derived data is the caller's
+// job (FinishUpLoad).
+bool ReadMapData(GameCore& g, const std::string& path);
+
+}  // namespace tumbra
