@@ -22,7 +22,7 @@ class PlayerActionsTest : public CombatFixture {
  protected:
   // Table tests call this again for every case: everything a case may change starts afresh.
   void SetUp() override {
-    game.state.Settings = GameSettings{};
+    game.state.Settings = StartSettings();
     game.state.Flags = TurnFlags{};
     game.state.MoveSource = 0;
     SetOopsie(game, "");

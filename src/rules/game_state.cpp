@@ -17,22 +17,10 @@ void SetPlayerDefaults(GameState& state) {
 }
 
 void SetMapAndGameDefaults(GameSettings& s) {
-  s.CountrySize = 90;
-  s.CountryProportions = 40;
-  s.CountryShapes = 60;
-  s.MinLakeSize = 10;
-  s.LandPct = 70;
-  s.Islands = 2;
-  s.Resolution = 2;
-  s.InitTroopPl = 3;
-  s.InitTroopCt = 2;
-  s.BonusTroops = 3;
-  s.Ships = 3;
-  s.Ports = 2;
-  s.Conquer = 2;
-  s.Events = 2;
-  s.FirstTurn = 1;
-  s.HQSelect = 1;
+  for (const SettingKey& entry : SettingKeys()) {
+    const bool mapOrGame = entry.group != SettingGroup::Preferences || entry.member == &GameSettings::Resolution;
+    if (mapOrGame && entry.member != nullptr) s.*entry.member = entry.start;
+  }
 }
 
 }  // namespace tumbra

@@ -8,6 +8,7 @@
 
 #include "base/colors.h"
 #include "base/limits.h"
+#include "base/settings_table.h"
 
 namespace tumbra {
 
@@ -44,36 +45,6 @@ struct Player {
   std::int32_t PlayerTroops = 0;
 };
 
-// Every option, named by its settings-file key. The key "1stTurn" is FirstTurn here.
-// AnimSpeed is not a field: it is the interval of the animation timer (GameState::BallInterval).
-struct GameSettings {
-  std::int16_t CountrySize = 90;
-  std::int16_t CountryProportions = 40;
-  std::int16_t CountryShapes = 60;
-  std::int16_t MinLakeSize = 10;
-  std::int16_t LandPct = 70;
-  std::int16_t Islands = 2;
-  std::int16_t InitTroopPl = 3;
-  std::int16_t InitTroopCt = 2;
-  std::int16_t BonusTroops = 3;
-  std::int16_t Ships = 3;
-  std::int16_t Ports = 2;
-  std::int16_t Conquer = 2;
-  std::int16_t Events = 2;
-  std::int16_t FirstTurn = 1;
-  std::int16_t HQSelect = 1;
-  std::int16_t Borders = 5;
-  std::int16_t Sound = 1;
-  std::int16_t AISpeed = 3;
-  std::int16_t Explosions = 1;
-  std::int16_t Waves = 1;
-  std::int16_t UnoccupiedColor = 6;
-  std::int16_t Flashing = 1;
-  std::int16_t Resolution = 2;
-  std::int16_t Prompt = 1;
-};
-
-constexpr std::int16_t kDefaultAnimSpeed = 20;
 
 // The per-turn flags that make each placement, action and move happen exactly once.
 struct TurnFlags {
@@ -112,7 +83,7 @@ struct GameState {
   std::int16_t NumActivePlayers = 0;
 
   ColorTableType ColorTable = DefaultColorTable();
-  GameSettings Settings;
+  GameSettings Settings = StartSettings();
 
   float NavalFactor = 0.5f;
   std::int16_t MaxResolution = 3;

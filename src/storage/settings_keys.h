@@ -1,7 +1,6 @@
-// The entries of the settings block: each key, where its value lives, the values the rest of
-// the program can cope with, and the value a fresh program starts with. The reader falls back
-// to the start value for anything outside the range, so no table is ever indexed with a value
-// from a damaged file; the writer walks the same table for its order.
+// The entries of the settings block as the file holds them: the options of the settings table
+// (the reader falls back to the start value for anything outside the range, so no table is
+// ever indexed with a value from a damaged file) and the six player entries.
 #pragma once
 
 #include <array>
@@ -10,31 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings_table.h"
 #include "rules/game_core.h"
 
 namespace tumbra {
 
-struct SettingKey {
-  const char* key;
-  // The comment heading that opens a group of entries in the file, or nullptr.
-  const char* heading;
-  // Where the value lives in GameSettings; nullptr for AnimSpeed, which is the animation
-  // timer's interval (GameState::BallInterval).
-  std::int16_t GameSettings::*member;
-  std::int16_t low;
-  std::int16_t high;
-  std::int16_t start;
-};
-
-// Every numeric entry, in the order the file holds them.
-std::span<const SettingKey> SettingKeys();
-// The entry for a key (compared exactly), or nullptr.
-const SettingKey* FindSettingKey(std::string_view key);
 // The value the entry stands for in this game.
 std::int16_t& SettingValue(GameCore& g, const SettingKey& entry);
-inline bool InRange(const SettingKey& entry, std::int16_t value) {
-  return value >= entry.low && value <= entry.high;
-}
 
 // The player entries "Player1".."Player6": name, colour, kind, personality.
 inline constexpr std::int16_t kPlayerColorLow = 1, kPlayerColorHigh = 11;

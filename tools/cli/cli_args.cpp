@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace tumbra::cli {
 
@@ -46,15 +47,19 @@ std::optional<std::int64_t> IntOption(const ParsedArgs& parsed, const std::strin
   return value;
 }
 
+SettingOption OptionFor(const char* flag, const char* key) {
+  const SettingKey* entry = FindSettingKey(key);
+  // Every key the command line names is in the table; a misspelt one fails at the first run.
+  if (entry == nullptr || entry->member == nullptr) throw std::logic_error(key);
+  return {flag, entry->member, entry->low, entry->high};
+}
+
 const std::vector<SettingOption>& TerraformOptions() {
   static const std::vector<SettingOption> options = {
-      {"resolution", &GameSettings::Resolution, 1, 3},
-      {"country-size", &GameSettings::CountrySize, 30, 150},
-      {"proportions", &GameSettings::CountryProportions, 10, 70},
-      {"shapes", &GameSettings::CountryShapes, 20, 100},
-      {"lake", &GameSettings::MinLakeSize, 0, 20},
-      {"land", &GameSettings::LandPct, 10, 90},
-      {"islands", &GameSettings::Islands, 1, 3},
+      OptionFor("resolution", "Resolution"),   OptionFor("country-size", "CountrySize"),
+      OptionFor("proportions", "CountryProportions"), OptionFor("shapes", "CountryShapes"),
+      OptionFor("lake", "MinLakeSize"),        OptionFor("land", "LandPct"),
+      OptionFor("islands", "Islands"),
   };
   return options;
 }

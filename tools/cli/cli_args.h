@@ -32,6 +32,10 @@ struct SettingOption {
   int low, high;
 };
 
+// The option `flag` for the setting of the settings file's `key`, with the settings table's
+// range.
+SettingOption OptionFor(const char* flag, const char* key);
+
 // The options of the terraform dialog that shape a new map.
 const std::vector<SettingOption>& TerraformOptions();
 

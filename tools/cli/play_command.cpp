@@ -54,15 +54,11 @@ constexpr const char* kUsage =
 // The options of the game settings dialog.
 const std::vector<SettingOption>& GameOptions() {
   static const std::vector<SettingOption> options = {
-      {"placement", &GameSettings::InitTroopPl, 1, 5},
-      {"counts", &GameSettings::InitTroopCt, 1, 3},
-      {"bonus", &GameSettings::BonusTroops, 0, 5},
-      {"ships", &GameSettings::Ships, 1, 4},
-      {"ports", &GameSettings::Ports, 1, 4},
-      {"conquer", &GameSettings::Conquer, 1, 5},
-      {"events", &GameSettings::Events, 1, 3},
-      {"first", &GameSettings::FirstTurn, 1, 7},
-      {"hq-select", &GameSettings::HQSelect, 1, 2},
+      OptionFor("placement", "InitTroopPl"), OptionFor("counts", "InitTroopCt"),
+      OptionFor("bonus", "BonusTroops"),     OptionFor("ships", "Ships"),
+      OptionFor("ports", "Ports"),           OptionFor("conquer", "Conquer"),
+      OptionFor("events", "Events"),         OptionFor("first", "1stTurn"),
+      OptionFor("hq-select", "HQSelect"),
   };
   return options;
 }
