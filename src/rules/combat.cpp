@@ -65,7 +65,7 @@ void FallOfHQ(GameCore& g, std::int32_t hq, int attacker, int defender) {
   for (int c = 1; c <= n; ++c)
     if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
   if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == 5) {
-    // BroadcastCountries and BroadcastStats go here with the network play.
+    g.show->AnnounceOutcome(Outcome::Countries, hq);
     g.show->RefreshPanels();
     g.show->RedrawScreen();
   }
@@ -106,7 +106,7 @@ void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);
     if (g.state.NetRole == kNetHost && g.state.Settings.Ports == 4) {
-      // BroadcastPort and BroadcastStats go here with the network play.
+      g.show->AnnounceOutcome(Outcome::Port, country);
       g.show->RefreshPanels();
       g.show->RedrawMap();
     }

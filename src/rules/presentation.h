@@ -13,6 +13,10 @@ struct Move;
 // The sounds the rules ask for; the coloured ones take the player's colour.
 enum class Cue { TroopsDown, TroopsUp, Fanfare, Port, SmallBoom, MediumBoom, LargeBoom, Pass, Error };
 
+// What a host's own draws decided in a battle, which the other copies cannot draw for
+// themselves: every country after a chaotic fall of an HQ, or a captured country's port.
+enum class Outcome { Countries, Port };
+
 class Presentation {
  public:
   virtual ~Presentation() = default;
@@ -50,6 +54,8 @@ class Presentation {
   // Every move carried out is announced here once, before it is applied; the network play
   // sends it to the other copies from here.
   virtual void Announce(const Move& /*move*/) {}
+  // A host announces here what its draws decided, with the statistics, so every copy agrees.
+  virtual void AnnounceOutcome(Outcome /*what*/, std::int32_t /*country*/) {}
 };
 
 }  // namespace tumbra
