@@ -17,7 +17,7 @@ void AIDelay(Game& g) {
   if (g.state.AppState != kAppPlaying || speed <= 1) return;
   const std::int64_t seconds = 2 * static_cast<std::int64_t>(speed) - 3;
   const std::int64_t start = g.platform.NowMs() / 1000;
-  while (g.platform.NowMs() / 1000 - start < seconds) {
+  while (g.platform.NowMs() / 1000 - start < seconds && !g.platform.QuitRequested()) {
     g.platform.DoEvents();
     if (g.state.AppState != kAppPlaying) return;
     g.platform.Sleep(kPauseStepMs);
@@ -25,7 +25,7 @@ void AIDelay(Game& g) {
 }
 
 void WaitForExplosions(Game& g) {
-  while (!DebrisSettled(g)) {
+  while (!DebrisSettled(g) && !g.platform.QuitRequested()) {
     const std::int16_t s = g.state.AppState;
     if (s != kAppPlaying && s != kAppWindowHolds) return;
     g.platform.DoEvents();

@@ -10,11 +10,11 @@ struct Game;
 
 // The pause before a computer decision by AISpeed: none at Fastest, otherwise until the clock's
 // whole seconds have moved on by 1, 3 or 5, letting events run meanwhile. Ends early when the
-// game is left.
+// game is left or the program is ending.
 void AIDelay(Game& g);
 
-// Lets events run until the debris has settled, or the game is neither running nor held by a
-// window.
+// Lets events run until the debris has settled, the game is neither running nor held by a
+// window, or the program is ending.
 void WaitForExplosions(Game& g);
 // WaitForExplosions, then true while the game still runs: a move being shown stops there when
 // the game was left meanwhile.

@@ -30,11 +30,11 @@ int SoleSurvivor(const GameState& s) {
 }
 
 // The last explosions finish before the game-over window opens. Returns false when the game
-// was left (aborted) while waiting.
+// was left (aborted) or the program ended while waiting.
 bool WaitForDebris(Game& g) {
   while (!DebrisSettled(g)) {
     g.platform.DoEvents();
-    if (g.state.AppState != kAppPlaying) return false;
+    if (g.state.AppState != kAppPlaying || g.platform.QuitRequested()) return false;
   }
   return true;
 }

@@ -96,6 +96,9 @@ class Platform {
   virtual void RestoreWindow() = 0;
   // Ends the program after the current handler returns.
   virtual void Quit() = 0;
+  // True once Quit was called. Every wait that lets events run stops then: the program can end
+  // only when the handler that waits returns, and the timers that would end the wait are off.
+  virtual bool QuitRequested() const = 0;
 };
 
 }  // namespace tumbra

@@ -224,6 +224,7 @@ void QtPlatform::RestoreWindow() {
 }
 
 void QtPlatform::Quit() {
+  quitRequested_ = true;
   for (auto& t : timers_) t.stop();
   QCoreApplication::quit();
 }
