@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include "app/game_loop.h"
@@ -159,6 +160,20 @@ TEST_F(StartupTest, TwoGamesLiveSideBySide) {
   EXPECT_EQ(game.state.Players[1].PlayerName, "Ann");
   EXPECT_EQ(other.state.Players[1].PlayerName, "Player 1");
   EXPECT_NE(game.rng.Next(), other.rng.Next());
+}
+
+// A folder that cannot be written still starts; the settings file it cannot create gives the
+// file error once, and the game goes on with the start values.
+TEST_F(StartupTest, AnUnwritableFolderStartsAndReportsTheSettingsFile) {
+  testing::WriteBytes(folder.File("plain"), "x");  // a file where the folder should be
+  ASSERT_TRUE(Startup(game, folder.File("plain")));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("\nMakeINI - " + std::to_string(ENOTDIR) + " - "),
+            std::string::npos)
+      << platform.messages[0].text;
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(platform.TimerOf(TimerId::Game).enabled);
+  EXPECT_EQ(game.state.NumActivePlayers, 6);
 }
 
 }  // namespace

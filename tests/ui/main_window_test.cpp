@@ -182,5 +182,18 @@ TEST_F(MainWindowTest, EscapeDuringAWaitForDebrisEndsTheWait) {
   EXPECT_NE(testing::ReadBytes(folder.File("Tumbra.ini")).find("\r\nLandPct=55\r\n"), std::string::npos);
 }
 
+// Only a lock held by a running copy stops the start. A folder where no lock file can be made
+// (for root too: a missing folder, or a plain file where the folder should be) says nothing
+// about another copy; the program starts and the settings file reports what it cannot write.
+TEST_F(MainWindowTest, AFolderWhereNoLockCanBeMadeIsNoSecondCopy) {
+  testing::TempFolder elsewhere;
+  testing::WriteBytes(elsewhere.File("plain"), "x");
+  for (const std::string& programFolder :
+       {elsewhere.File("missing"), elsewhere.File("plain")}) {
+    QtPlatform platform;
+    EXPECT_TRUE(platform.AcquireSingleInstance(programFolder)) << programFolder;
+  }
+}
+
 }  // namespace
 }  // namespace tumbra
