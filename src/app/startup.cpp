@@ -5,11 +5,11 @@
 #include "app/layout.h"
 #include "app/menus.h"
 #include "app/settings_collect.h"
+#include "app/settings_read.h"
 #include "fx/art_files.h"
 #include "fx/debris.h"
 #include "fx/ocean.h"
 #include "fx/waves.h"
-#include "storage/settings_file.h"
 
 namespace tumbra {
 
@@ -55,7 +55,7 @@ bool Startup(Game& g, const std::string& programFolder) {
   InitWindowModel(g);
   CollectMenuSettings(g, false);
   CollectDrawSettings(g);
-  ReadINI(g, s.IniPath);
+  ReadSettings(g, s.IniPath);
   if (s.Settings.Resolution > s.MaxResolution) s.Settings.Resolution = s.MaxResolution;
   SetupMenusForGameOver(g);
   // Size the window and its pictures before it is first shown; the first tick lays it out again
