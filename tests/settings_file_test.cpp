@@ -591,5 +591,31 @@ TEST_F(SettingsFileTest, ReadingSetsThePreferenceMenus) {
   EXPECT_FALSE(g.window.Item(SpeedItem(3)).checked);
 }
 
+// The animation timer runs at the interval the file gives, whatever kind of file and also when a
+// later entry stops the reading; a value the game cannot use runs it at the start value.
+TEST_F(SettingsFileTest, AnimSpeedReachesTheAnimationTimer) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* file;
+    bool ok;
+    int interval;
+  };
+  const Case cases[] = {
+      {{"AnimSpeed=75"}, "a.ini", true, 75},
+      {{"AnimSpeed=5.5"}, "a.ini", true, 6},
+      {{"AnimSpeed=0"}, "a.ini", true, 20},
+      {{"AnimSpeed=40", "Borders=99999"}, "a.ini", false, 40},
+      {{"AnimSpeed=130", "{Map}", "Grid=1"}, "a.map", true, 130},
+  };
+  for (const Case& c : cases) {
+    platform.timers = {};
+    const std::string path = folder.File(c.file);
+    WriteBytes(path, Joined(c.lines, "\r\n"));
+    EXPECT_EQ(ReadINI(g, path), c.ok) << c.lines[0];
+    EXPECT_EQ(platform.TimerOf(TimerId::Ball).interval, c.interval) << c.lines[0];
+    EXPECT_TRUE(platform.TimerOf(TimerId::Ball).enabled) << c.lines[0];
+  }
+}
+
 }  // namespace
 }  // namespace tumbra

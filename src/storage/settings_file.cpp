@@ -160,7 +160,9 @@ bool ReadINI(Game& g, const std::string& path) {
       break;
     }
   }
-  // Also after an error: entries read before it may have changed the preferences.
+  // Also after an error: entries read before it may have changed the animation speed and the
+  // preferences.
+  g.platform.SetTimer(TimerId::Ball, g.BallInterval, true);
   CheckPreferenceMenus(g);
   return ok;
 }
