@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -65,7 +66,8 @@ const std::string kFreshBody =
     "Player5=Player 5,7,2,1\r\n"
     "Player6=Player 6,4,2,1\r\n";
 
-// Every value changed from its start value, in the canonical layout.
+// Every value changed from its start value, in the canonical layout; a player set the dialogs
+// allow, with an unoccupied colour no slot wears.
 const std::string kChangedBody =
     "\r\n"
     ";Terraform\r\n"
@@ -94,7 +96,7 @@ const std::string kChangedBody =
     "AnimSpeed=45\r\n"
     "Explosions=0\r\n"
     "Waves=0\r\n"
-    "UnoccupiedColor=11\r\n"
+    "UnoccupiedColor=3\r\n"
     "Flashing=0\r\n"
     "Resolution=3\r\n"
     "Prompt=0\r\n"
@@ -116,7 +118,7 @@ const char* const kShuffledLines[] = {
     "",
     "Resolution=3",
     "Flashing=0",
-    "UnoccupiedColor=11",
+    "UnoccupiedColor=3",
     "Waves=0",
     "Explosions=0",
     "Player5=Ed,11,2,5",
@@ -315,6 +317,8 @@ const RangeCase kRanges[] = {
 };
 
 TEST_F(SettingsFileTest, ValuesOutsideTheirRangeFallBackToTheStartValue) {
+  // Slot 1 leaves colour 1, so both edges of the unoccupied colour are free to read.
+  g.state.Players[1].PlayerColor = 2;
   for (const RangeCase& r : kRanges) {
     const std::string key = r.key;
     // Each edge is kept; one step beyond falls back to the start value, not to the edge or the
@@ -338,7 +342,7 @@ TEST_F(SettingsFileTest, PlayerFieldsOutsideTheirRangeFallBackToTheSlotsStartVal
       {"Player3=Zed,8,4,4", "Player3", "Zed,8,2,4"},
       {"Player3=Zed,8,5,4", "Player3", "Zed,8,2,4"},
       {"Player3=Zed,8,-1,4", "Player3", "Zed,8,2,4"},
-      {"Player1=Zed,8,9,4", "Player1", "Zed,8,1,4"},
+      {"Player1=Zed,10,9,4", "Player1", "Zed,10,1,4"},
       {"Player3=Zed,8,0,13", "Player3", "Zed,8,0,1"},
       {"Player3=Zed,8,0,0", "Player3", "Zed,8,0,1"},
       {"Player3=,8,0,2", "Player3", "Player 3,8,0,2"},
@@ -412,6 +416,21 @@ TEST_F(SettingsFileTest, RandomDamageNeverLeavesAValueOutsideItsRange) {
       EXPECT_FALSE(p.PlayerName.empty());
       EXPECT_LE(p.PlayerName.size(), 10u);
     }
+    // And the set as a whole is one the Players dialog could have made.
+    int active = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+      const Player& p = g.state.Players[slot];
+      EXPECT_NE(p.PlayerColor, g.state.Settings.UnoccupiedColor) << "slot " << slot << " seed " << seed;
+      if (p.PlayerKind == 0) continue;
+      ++active;
+      for (int other = slot + 1; other <= 6; ++other) {
+        const Player& q = g.state.Players[other];
+        if (q.PlayerKind != 0) {
+          EXPECT_NE(p.PlayerColor, q.PlayerColor) << slot << " and " << other << " seed " << seed;
+        }
+      }
+    }
+    EXPECT_GE(active, 2) << "seed " << seed;
     int checks = 0;
     for (int i = 1; i <= 6; ++i) checks += g.window.Item(BordersItem(i)).checked;
     for (int i = 1; i <= 2; ++i) checks += g.window.Item(SoundItem(i)).checked;
@@ -614,6 +633,81 @@ TEST_F(SettingsFileTest, AnimSpeedReachesTheAnimationTimer) {
     EXPECT_EQ(ReadINI(g, path), c.ok) << c.lines[0];
     EXPECT_EQ(platform.TimerOf(TimerId::Ball).interval, c.interval) << c.lines[0];
     EXPECT_TRUE(platform.TimerOf(TimerId::Ball).enabled) << c.lines[0];
+  }
+}
+
+// The Players dialog lets no game start with fewer than two players or with two active players
+// of one colour, and no slot may wear the colour of the unoccupied countries. A file that breaks
+// this gets: the unoccupied colour back to its start value when a slot wears it; then, when the
+// set still breaks a rule, all six slots back to their start values (and the unoccupied colour
+// too if it is one of their colours).
+TEST_F(SettingsFileTest, APlayerSetTheDialogWouldRefuseFallsBack) {
+  using Slots = std::array<const char*, kNumSlots>;
+  const Slots start = {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1",
+                       "Player 4,9,2,1", "Player 5,7,2,1", "Player 6,4,2,1"};
+  const std::vector<std::string> onlyOne = {"Player2=Bo,3,0,1", "Player3=Cy,5,0,1",
+                                            "Player4=Di,9,0,1", "Player5=Ed,7,0,1",
+                                            "Player6=Fa,4,0,1"};
+  auto with = [](std::vector<std::string> lines, const std::string& more) {
+    lines.push_back(more);
+    return lines;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    Slots expected;
+    int unoccupied;
+  };
+  const Case cases[] = {
+      {"one active player", onlyOne, start, 6},
+      {"no active player", with(onlyOne, "Player1=Ann,1,0,1"), start, 6},
+      {"two active players of one colour", {"Player2=Bo,1,2,4"}, start, 6},
+      {"an active player in the unoccupied colour", {"Player3=Cy,6,2,1"}, start, 6},
+      {"an inactive player in the unoccupied colour", {"Player6=Fa,6,0,1"}, start, 6},
+      {"White falls back onto a colour in use", {"Player1=Ann,12,1,1", "Player2=Bo,1,2,1"},
+       start, 6},
+      {"an unoccupied colour that a start colour takes",
+       with(with(onlyOne, "Player2=Bo,8,0,1"), "UnoccupiedColor=3"), start, 6},
+      {"a stop after a clashing entry", {"Player2=Bo,1,2,1", "Borders=99999"}, start, 6},
+      // Sets the dialogs allow are kept.
+      {"White alone falls back to the slot's own colour", {"Player2=Bo,12,2,1"},
+       {"Player 1,1,1,1", "Bo,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+      {"inactive players share a colour", {"Player5=Ed,8,0,1", "Player6=Fa,8,0,1"},
+       {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Ed,8,0,1",
+        "Fa,8,0,1"},
+       6},
+      {"an inactive player shares an active one's colour", {"Player4=Di,1,0,1"},
+       {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Di,1,0,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+      {"two players and a free unoccupied colour",
+       {"Player1=Ann,2,1,4", "Player2=Bo,8,2,3", "Player3=Cy,2,0,1", "Player4=Di,9,0,1",
+        "Player5=Ed,7,0,1", "Player6=Fa,4,0,1", "UnoccupiedColor=11"},
+       {"Ann,2,1,4", "Bo,8,2,3", "Cy,2,0,1", "Di,9,0,1", "Ed,7,0,1", "Fa,4,0,1"},
+       11},
+      // The unoccupied colour gives way to the players.
+      {"the unoccupied colour in use", {"UnoccupiedColor=2", "Player1=Ann,2,1,1"},
+       {"Ann,2,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+  };
+  for (const Case& c : cases) {
+    ScriptedPlatform freshPlatform;
+    Game fresh(freshPlatform, 1);
+    SetPlayerDefaults(fresh.state);
+    SetMapAndGameDefaults(fresh.state.Settings);
+    const std::string path = folder.File("players.ini");
+    WriteBytes(path, Joined(c.lines, "\r\n"));
+    ReadINI(fresh, path);
+    const std::string out = folder.File("out.ini");
+    ASSERT_TRUE(MakeINI(fresh, out));
+    const std::string written = ReadBytes(out);
+    for (int slot = 1; slot <= kNumSlots; ++slot)
+      EXPECT_EQ(EntryIn(written, "Player" + std::to_string(slot)), c.expected[slot - 1])
+          << c.what << ", slot " << slot;
+    EXPECT_EQ(fresh.state.Settings.UnoccupiedColor, c.unoccupied) << c.what;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/program_info.h"
+#include "storage/player_set.h"
 #include "storage/settings_keys.h"
 #include "storage/text_fields.h"
 #include "storage/text_file.h"
@@ -160,8 +161,9 @@ bool ReadINI(Game& g, const std::string& path) {
       break;
     }
   }
-  // Also after an error: entries read before it may have changed the animation speed and the
-  // preferences.
+  // Also after an error: entries read before it may have changed the players, the animation
+  // speed and the preferences.
+  KeepPlayerSetPlayable(g.state);
   g.platform.SetTimer(TimerId::Ball, g.BallInterval, true);
   CheckPreferenceMenus(g);
   return ok;

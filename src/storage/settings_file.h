@@ -14,8 +14,9 @@ namespace tumbra {
 // skipped; a value outside what the game can use falls back to its start value. A value that
 // does not fit in 16 bits stops the reading with the file error; the entries before it keep
 // their new values. A file that cannot be read shows the file error and changes nothing.
-// Afterwards the animation timer runs at AnimSpeed and the Preferences menu checks follow the
-// settings. Returns false on any error.
+// Afterwards a player set the dialogs would refuse falls back (KeepPlayerSetPlayable), the
+// animation timer runs at AnimSpeed and the Preferences menu checks follow the settings.
+// Returns false on any error.
 bool ReadINI(Game& g, const std::string& path);
 
 // Replaces the file at path with the settings block of the current state. Returns false after
