@@ -1,10 +1,14 @@
 #include <filesystem>
 
+#include "rules/game_start.h"
 #include "app/commands.h"
 #include "app/game_loop.h"
 #include "app/menus.h"
+#include "app/label_colors.h"
+#include "app/messages.h"
 #include "app/status_lines.h"
 #include "game_fixture.h"
+#include "turn_fixture.h"
 
 namespace tumbra {
 namespace {
@@ -161,6 +165,36 @@ TEST_F(CommandsTest, HiddenKeysOpenTheNetworkViews) {
   EXPECT_EQ(platform.windowsShown[0], WindowId::NetworkDebug);
   EXPECT_EQ(platform.windowsShown[1], WindowId::NetworkOptions);
   EXPECT_FALSE(platform.quitRequested);
+}
+
+// A running game: a human in slot 1, to place reinforcements.
+class CommandsInAGameTest : public testing::TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    GameTimerTick(game);  // the title screen
+    UseMap(World());
+    Kinds({1, 2, 0, 0, 0, 0});
+    game.state.Settings.InitTroopPl = 1;
+    StartGame(game);
+    game.state.Turn = 1;
+    GiveHQ(1, 1);
+    GiveHQ(9, 2);
+  }
+};
+
+TEST_F(CommandsInAGameTest, RefreshRewritesTheCommentaryInThePlayersColours) {
+  UpdateMessages(game);
+  const std::string line = CommentaryText(game);
+  ASSERT_NE(line.find("Player 1: Place"), std::string::npos) << line;
+  // Whatever the line showed since, Refresh puts back what the turn asks for.
+  SetCommentary(game, "stale");
+  SetCommentaryPlainColors(game);
+  OnMenuCommand(game, C::Refresh);
+  EXPECT_EQ(CommentaryText(game), line);
+  const LabelColors colors = PlayerColors(game.state, 1);
+  EXPECT_EQ(game.window.Control(ControlId::Commentary).back, colors.back);
+  EXPECT_EQ(game.window.Control(ControlId::Commentary).fore, colors.fore);
 }
 
 }  // namespace

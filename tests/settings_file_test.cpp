@@ -1,10 +1,12 @@
 #include "app/game.h"
 #include "app/preference_menus.h"
+#include "app/settings_read.h"
 #include "storage/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -67,7 +69,8 @@ const std::string kFreshBody =
     "Player5=Player 5,7,2,1\r\n"
     "Player6=Player 6,4,2,1\r\n";
 
-// Every value changed from its start value, in the canonical layout.
+// Every value changed from its start value, in the canonical layout; a player set the dialogs
+// allow, with an unoccupied colour no slot wears.
 const std::string kChangedBody =
     "\r\n"
     ";Terraform\r\n"
@@ -96,7 +99,7 @@ const std::string kChangedBody =
     "AnimSpeed=45\r\n"
     "Explosions=0\r\n"
     "Waves=0\r\n"
-    "UnoccupiedColor=11\r\n"
+    "UnoccupiedColor=3\r\n"
     "Flashing=0\r\n"
     "Resolution=3\r\n"
     "Prompt=0\r\n"
@@ -118,7 +121,7 @@ const char* const kShuffledLines[] = {
     "",
     "Resolution=3",
     "Flashing=0",
-    "UnoccupiedColor=11",
+    "UnoccupiedColor=3",
     "Waves=0",
     "Explosions=0",
     "Player5=Ed,11,2,5",
@@ -187,7 +190,7 @@ class SettingsFileTest : public ::testing::Test {
   bool ReadLines(const std::vector<std::string>& lines) {
     const std::string path = folder.File("input.ini");
     WriteBytes(path, Joined(lines, "\r\n"));
-    return ReadSettingsFile(g, path);
+    return ReadSettings(g, path);
   }
 
   TempFolder folder;
@@ -197,7 +200,7 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, AMissingSettingsFileIsCreatedWithTheStartValues) {
   const std::string path = folder.File("Tumbra.ini");
-  EXPECT_TRUE(ReadSettingsFile(g, path));
+  EXPECT_TRUE(ReadSettings(g, path));
   EXPECT_EQ(ReadBytes(path), kHead + kFreshBody);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(g.map->MapStamp.empty());  // a settings file carries no stamp
@@ -214,7 +217,7 @@ TEST_F(SettingsFileTest, ShuffledFilesWithCommentsReadTheSameWithEitherLineEnd) 
     SetMapAndGameDefaults(fresh.state.Settings);
     const std::string in = folder.File("shuffled.ini");
     WriteBytes(in, Joined(lines, end));
-    EXPECT_TRUE(ReadSettingsFile(fresh, in));
+    EXPECT_TRUE(ReadSettings(fresh, in));
     const std::string out = folder.File("canonical.ini");
     EXPECT_TRUE(MakeINI(fresh, out));
     EXPECT_EQ(ReadBytes(out), kHead + kChangedBody) << "line end size " << end.size();
@@ -227,7 +230,7 @@ TEST_F(SettingsFileTest, ShuffledFilesWithCommentsReadTheSameWithEitherLineEnd) 
 TEST_F(SettingsFileTest, ACanonicalFileReadsBackUnchanged) {
   const std::string path = folder.File("Tumbra.ini");
   WriteBytes(path, kHead + kChangedBody);
-  EXPECT_TRUE(ReadSettingsFile(g, path));
+  EXPECT_TRUE(ReadSettings(g, path));
   EXPECT_EQ(Written(), kHead + kChangedBody);
 }
 
@@ -317,6 +320,8 @@ const RangeCase kRanges[] = {
 };
 
 TEST_F(SettingsFileTest, ValuesOutsideTheirRangeFallBackToTheStartValue) {
+  // Slot 1 leaves colour 1, so both edges of the unoccupied colour are free to read.
+  g.state.Players[1].PlayerColor = 2;
   for (const RangeCase& r : kRanges) {
     const std::string key = r.key;
     // Each edge is kept; one step beyond falls back to the start value, not to the edge or the
@@ -340,7 +345,7 @@ TEST_F(SettingsFileTest, PlayerFieldsOutsideTheirRangeFallBackToTheSlotsStartVal
       {"Player3=Zed,8,4,4", "Player3", "Zed,8,2,4"},
       {"Player3=Zed,8,5,4", "Player3", "Zed,8,2,4"},
       {"Player3=Zed,8,-1,4", "Player3", "Zed,8,2,4"},
-      {"Player1=Zed,8,9,4", "Player1", "Zed,8,1,4"},
+      {"Player1=Zed,10,9,4", "Player1", "Zed,10,1,4"},
       {"Player3=Zed,8,0,13", "Player3", "Zed,8,0,1"},
       {"Player3=Zed,8,0,0", "Player3", "Zed,8,0,1"},
       {"Player3=,8,0,2", "Player3", "Player 3,8,0,2"},
@@ -364,7 +369,7 @@ TEST_F(SettingsFileTest, GarbageAndTruncatedFilesParseOrAreSkipped) {
   const std::string path = folder.File("Tumbra.ini");
   using namespace std::string_literals;
   WriteBytes(path, "\x00\xff=\r\n=\r\n==\r\nPlayer\r\nIslands\r\n;\r\n\r\r\nIslands=3\r\nSound=2\nCountrySi"s);
-  EXPECT_TRUE(ReadSettingsFile(g, path));
+  EXPECT_TRUE(ReadSettings(g, path));
   const std::string written = Written();
   EXPECT_EQ(EntryIn(written, "Islands"), "3");
   EXPECT_EQ(EntryIn(written, "Sound"), "2");
@@ -395,7 +400,7 @@ TEST_F(SettingsFileTest, RandomDamageNeverLeavesAValueOutsideItsRange) {
     bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng));
     const std::string path = folder.File("soup.ini");
     WriteBytes(path, bytes);
-    ASSERT_TRUE(ReadSettingsFile(g, path)) << "seed " << seed;
+    ASSERT_TRUE(ReadSettings(g, path)) << "seed " << seed;
 
     const std::string written = Written();
     for (const RangeCase& r : kRanges) {
@@ -414,6 +419,21 @@ TEST_F(SettingsFileTest, RandomDamageNeverLeavesAValueOutsideItsRange) {
       EXPECT_FALSE(p.PlayerName.empty());
       EXPECT_LE(p.PlayerName.size(), 10u);
     }
+    // And the set as a whole is one the Players dialog could have made.
+    int active = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+      const Player& p = g.state.Players[slot];
+      EXPECT_NE(p.PlayerColor, g.state.Settings.UnoccupiedColor) << "slot " << slot << " seed " << seed;
+      if (p.PlayerKind == 0) continue;
+      ++active;
+      for (int other = slot + 1; other <= 6; ++other) {
+        const Player& q = g.state.Players[other];
+        if (q.PlayerKind != 0) {
+          EXPECT_NE(p.PlayerColor, q.PlayerColor) << slot << " and " << other << " seed " << seed;
+        }
+      }
+    }
+    EXPECT_GE(active, 2) << "seed " << seed;
     int checks = 0;
     for (int i = 1; i <= 6; ++i) checks += g.window.Item(BordersItem(i)).checked;
     for (int i = 1; i <= 2; ++i) checks += g.window.Item(SoundItem(i)).checked;
@@ -448,7 +468,7 @@ TEST_F(SettingsFileTest, AMapFileGetsAStampOnceAndKeepsIt) {
   EXPECT_EQ(g.map->MapStamp, "12/15/2026 10:30:00");
   EXPECT_EQ(ReadBytes(path), expected);
 
-  ASSERT_TRUE(ReadSettingsFile(g, path));
+  ASSERT_TRUE(ReadSettings(g, path));
   EXPECT_EQ(g.state.LastMapStamp, "12/15/2026 10:30:00");
 }
 
@@ -463,7 +483,7 @@ TEST_F(SettingsFileTest, ASettingsFileNeitherGetsNorGivesAStamp) {
 
 TEST_F(SettingsFileTest, AMissingMapFileIsNotCreated) {
   const std::string path = folder.File("Gone.map");
-  EXPECT_FALSE(ReadSettingsFile(g, path));
+  EXPECT_FALSE(ReadSettings(g, path));
   EXPECT_FALSE(std::filesystem::exists(path));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, FileErrorText("ReadINI - ", ENOENT));
@@ -522,7 +542,7 @@ TEST_F(SettingsFileTest, AWriteIntoAReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(SettingsFileTest, AnUnwritableMissingSettingsFileChangesNothing) {
-  EXPECT_FALSE(ReadSettingsFile(g, folder.File("missing/Tumbra.ini")));
+  EXPECT_FALSE(ReadSettings(g, folder.File("missing/Tumbra.ini")));
   ASSERT_EQ(platform.messages.size(), 1u);  // the write's error only
   EXPECT_EQ(platform.messages[0].text, FileErrorText("MakeINI - ", ENOENT));
 }
@@ -531,7 +551,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileChangesNothing) {
   g.state.Settings.Borders = 2;
   const std::string path = folder.File("Folder.map");
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(ReadSettingsFile(g, path));
+  EXPECT_FALSE(ReadSettings(g, path));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, FileErrorText("ReadINI - ", EISDIR));
   EXPECT_EQ(g.state.Settings.Borders, 2);
@@ -591,6 +611,107 @@ TEST_F(SettingsFileTest, ReadingSetsThePreferenceMenus) {
   EXPECT_FALSE(g.window.Item(SoundItem(1)).checked);
   EXPECT_TRUE(g.window.Item(SpeedItem(4)).checked);
   EXPECT_FALSE(g.window.Item(SpeedItem(3)).checked);
+}
+
+// The animation timer runs at the interval the file gives, whatever kind of file and also when a
+// later entry stops the reading; a value the game cannot use runs it at the start value.
+TEST_F(SettingsFileTest, AnimSpeedReachesTheAnimationTimer) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* file;
+    bool ok;
+    int interval;
+  };
+  const Case cases[] = {
+      {{"AnimSpeed=75"}, "a.ini", true, 75},
+      {{"AnimSpeed=5.5"}, "a.ini", true, 6},
+      {{"AnimSpeed=0"}, "a.ini", true, 20},
+      {{"AnimSpeed=40", "Borders=99999"}, "a.ini", false, 40},
+      {{"AnimSpeed=130", "{Map}", "Grid=1"}, "a.map", true, 130},
+  };
+  for (const Case& c : cases) {
+    platform.timers = {};
+    const std::string path = folder.File(c.file);
+    WriteBytes(path, Joined(c.lines, "\r\n"));
+    EXPECT_EQ(ReadINI(g, path), c.ok) << c.lines[0];
+    EXPECT_EQ(platform.TimerOf(TimerId::Ball).interval, c.interval) << c.lines[0];
+    EXPECT_TRUE(platform.TimerOf(TimerId::Ball).enabled) << c.lines[0];
+  }
+}
+
+// The Players dialog lets no game start with fewer than two players or with two active players
+// of one colour, and no slot may wear the colour of the unoccupied countries. A file that breaks
+// this gets: the unoccupied colour back to its start value when a slot wears it; then, when the
+// set still breaks a rule, all six slots back to their start values (and the unoccupied colour
+// too if it is one of their colours).
+TEST_F(SettingsFileTest, APlayerSetTheDialogWouldRefuseFallsBack) {
+  using Slots = std::array<const char*, kNumSlots>;
+  const Slots start = {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1",
+                       "Player 4,9,2,1", "Player 5,7,2,1", "Player 6,4,2,1"};
+  const std::vector<std::string> onlyOne = {"Player2=Bo,3,0,1", "Player3=Cy,5,0,1",
+                                            "Player4=Di,9,0,1", "Player5=Ed,7,0,1",
+                                            "Player6=Fa,4,0,1"};
+  auto with = [](std::vector<std::string> lines, const std::string& more) {
+    lines.push_back(more);
+    return lines;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    Slots expected;
+    int unoccupied;
+  };
+  const Case cases[] = {
+      {"one active player", onlyOne, start, 6},
+      {"no active player", with(onlyOne, "Player1=Ann,1,0,1"), start, 6},
+      {"two active players of one colour", {"Player2=Bo,1,2,4"}, start, 6},
+      {"an active player in the unoccupied colour", {"Player3=Cy,6,2,1"}, start, 6},
+      {"an inactive player in the unoccupied colour", {"Player6=Fa,6,0,1"}, start, 6},
+      {"White falls back onto a colour in use", {"Player1=Ann,12,1,1", "Player2=Bo,1,2,1"},
+       start, 6},
+      {"an unoccupied colour that a start colour takes",
+       with(with(onlyOne, "Player2=Bo,8,0,1"), "UnoccupiedColor=3"), start, 6},
+      {"a stop after a clashing entry", {"Player2=Bo,1,2,1", "Borders=99999"}, start, 6},
+      // Sets the dialogs allow are kept.
+      {"White alone falls back to the slot's own colour", {"Player2=Bo,12,2,1"},
+       {"Player 1,1,1,1", "Bo,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+      {"inactive players share a colour", {"Player5=Ed,8,0,1", "Player6=Fa,8,0,1"},
+       {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Ed,8,0,1",
+        "Fa,8,0,1"},
+       6},
+      {"an inactive player shares an active one's colour", {"Player4=Di,1,0,1"},
+       {"Player 1,1,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Di,1,0,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+      {"two players and a free unoccupied colour",
+       {"Player1=Ann,2,1,4", "Player2=Bo,8,2,3", "Player3=Cy,2,0,1", "Player4=Di,9,0,1",
+        "Player5=Ed,7,0,1", "Player6=Fa,4,0,1", "UnoccupiedColor=11"},
+       {"Ann,2,1,4", "Bo,8,2,3", "Cy,2,0,1", "Di,9,0,1", "Ed,7,0,1", "Fa,4,0,1"},
+       11},
+      // The unoccupied colour gives way to the players.
+      {"the unoccupied colour in use", {"UnoccupiedColor=2", "Player1=Ann,2,1,1"},
+       {"Ann,2,1,1", "Player 2,3,2,1", "Player 3,5,2,1", "Player 4,9,2,1", "Player 5,7,2,1",
+        "Player 6,4,2,1"},
+       6},
+  };
+  for (const Case& c : cases) {
+    ScriptedPlatform freshPlatform;
+    Game fresh(freshPlatform, 1);
+    SetPlayerDefaults(fresh.state);
+    SetMapAndGameDefaults(fresh.state.Settings);
+    const std::string path = folder.File("players.ini");
+    WriteBytes(path, Joined(c.lines, "\r\n"));
+    ReadINI(fresh, path);
+    const std::string out = folder.File("out.ini");
+    ASSERT_TRUE(MakeINI(fresh, out));
+    const std::string written = ReadBytes(out);
+    for (int slot = 1; slot <= kNumSlots; ++slot)
+      EXPECT_EQ(EntryIn(written, "Player" + std::to_string(slot)), c.expected[slot - 1])
+          << c.what << ", slot " << slot;
+    EXPECT_EQ(fresh.state.Settings.UnoccupiedColor, c.unoccupied) << c.what;
+  }
 }
 
 }  // namespace

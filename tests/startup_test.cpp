@@ -1,7 +1,10 @@
+#include <cerrno>
 #include <filesystem>
 
+#include "app/commands.h"
 #include "app/game_loop.h"
 #include "app/layout.h"
+#include "app/settings_collect.h"
 #include "game_fixture.h"
 
 namespace tumbra {
@@ -159,6 +162,55 @@ TEST_F(StartupTest, TwoGamesLiveSideBySide) {
   EXPECT_EQ(game.state.Players[1].PlayerName, "Ann");
   EXPECT_EQ(other.state.Players[1].PlayerName, "Player 1");
   EXPECT_NE(game.rng.Next(), other.rng.Next());
+}
+
+// The players read from the file are the ones counted, also when a later entry stops the reading.
+TEST_F(StartupTest, ThePlayersOfTheFileAreCounted) {
+  struct Case {
+    const char* players;
+    int active;
+  };
+  const Case cases[] = {
+      {"Player3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\nPlayer5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n", 2},
+      {"Player4=Di,9,0,1\r\nPlayer5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n", 3},
+      {"Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\nBorders=99999\r\nPlayer4=Di,9,0,1\r\n", 4},
+      {"Player6=Fa,4,3,1\r\n", 6},
+  };
+  for (const Case& c : cases) {
+    ScriptedPlatform p;
+    testing::TempFolder f;
+    testing::WriteBytes(f.File("Tumbra.ini"), c.players);
+    Game g(p, 1);
+    ASSERT_TRUE(Startup(g, f.Root().string()));
+    EXPECT_EQ(g.state.NumActivePlayers, c.active) << c.players;
+    EXPECT_EQ(g.state.NumActivePlayers, CalcNumPlayers(g)) << c.players;
+  }
+}
+
+TEST_F(StartupTest, TheFirstNewMapIsMadeForThePlayersOfTheFile) {
+  // Int(5160 * 0.7 / 70) = 51 countries: a multiple of three players, where six would ask for 54.
+  ASSERT_TRUE(StartWithIni(
+      "CountrySize=70\r\nLandPct=70\r\nResolution=2\r\n"
+      "Player4=Di,9,0,1\r\nPlayer5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n"));
+  GameTimerTick(game);
+  OnMenuCommand(game, MenuCommand::NewGameNewMap);
+  ASSERT_EQ(game.state.AppState, kAppPlaying);
+  EXPECT_EQ(game.state.CountryCount, 51);
+  EXPECT_EQ(game.map->NumberOfCountries(), 51);
+}
+
+// A folder that cannot be written still starts; the settings file it cannot create gives the
+// file error once, and the game goes on with the start values.
+TEST_F(StartupTest, AnUnwritableFolderStartsAndReportsTheSettingsFile) {
+  testing::WriteBytes(folder.File("plain"), "x");  // a file where the folder should be
+  ASSERT_TRUE(Startup(game, folder.File("plain")));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("\nMakeINI - " + std::to_string(ENOTDIR) + " - "),
+            std::string::npos)
+      << platform.messages[0].text;
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(platform.TimerOf(TimerId::Game).enabled);
+  EXPECT_EQ(game.state.NumActivePlayers, 6);
 }
 
 }  // namespace

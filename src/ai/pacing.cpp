@@ -16,7 +16,7 @@ void AIDelay(GameCore& g) {
   if (g.state.AppState != kAppPlaying || speed <= 1) return;
   const std::int64_t seconds = 2 * static_cast<std::int64_t>(speed) - 3;
   const std::int64_t start = g.platform.NowMs() / 1000;
-  while (g.platform.NowMs() / 1000 - start < seconds) {
+  while (g.platform.NowMs() / 1000 - start < seconds && !g.platform.QuitRequested()) {
     g.platform.DoEvents();
     if (g.state.AppState != kAppPlaying) return;
     g.platform.Sleep(kPauseStepMs);

@@ -10,7 +10,7 @@ struct GameCore;
 
 // The pause before a computer decision by AISpeed: none at Fastest, otherwise until the clock's
 // whole seconds have moved on by 1, 3 or 5, letting events run meanwhile. Ends early when the
-// game is left.
+// game is left or the program is ending.
 void AIDelay(GameCore& g);
 
 }  // namespace tumbra

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "app/messages.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
 #include "app/redraw_screen.h"
@@ -140,8 +141,11 @@ void OnMenuCommand(Game& g, MenuCommand command) {
       break;
     }
     case C::Refresh:
-      // The commentary of a running game is rewritten here too, with the status panels.
-      if (g.state.AppState == kAppPlaying || g.state.AppState == kAppTitle) RedrawScreen(g);
+      // The commentary is rewritten with the screen; outside a game it has nothing to say.
+      if (g.state.AppState == kAppPlaying || g.state.AppState == kAppTitle) {
+        RedrawScreen(g);
+        UpdateMessages(g);
+      }
       break;
     case C::About: g.platform.ShowWindow(WindowId::About, true); break;
     case C::ViewHelpFile: ViewHelpFile(g); break;

@@ -32,11 +32,11 @@ int SoleSurvivor(const GameState& s) {
 }
 
 // The last explosions finish before the game-over window opens. Returns false when the game
-// was left (aborted) while waiting.
+// was left (aborted) or the program ended while waiting.
 bool WaitForDebris(Game& g) {
   while (!g.show->DebrisSettled()) {
     g.platform.DoEvents();
-    if (g.state.AppState != kAppPlaying) return false;
+    if (g.state.AppState != kAppPlaying || g.platform.QuitRequested()) return false;
   }
   return true;
 }

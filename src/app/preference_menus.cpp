@@ -1,7 +1,6 @@
 #include "app/preference_menus.h"
 
 #include "app/game.h"
-#include "storage/settings_file.h"
 #include "storage/settings_keys.h"
 
 namespace tumbra {
@@ -23,13 +22,6 @@ void CheckPreferenceMenus(Game& g) {
   CheckOnly(g, SoundItem, sound.high, InRange(sound, s.Sound) ? s.Sound : sound.start);
   CheckOnly(g, SpeedItem, speed.high, InRange(speed, s.AISpeed) ? s.AISpeed : speed.start);
   g.window.Touch();
-}
-
-bool ReadSettingsFile(Game& g, const std::string& path) {
-  bool entriesRead = false;
-  const bool ok = ReadINI(g, path, &entriesRead);
-  if (entriesRead) CheckPreferenceMenus(g);
-  return ok;
 }
 
 }  // namespace tumbra

@@ -9,7 +9,7 @@
 #include "fx/debris.h"
 #include "fx/ocean.h"
 #include "fx/waves.h"
-#include "app/preference_menus.h"
+#include "app/settings_read.h"
 #include "storage/settings_file.h"
 
 namespace tumbra {
@@ -56,7 +56,7 @@ bool Startup(Game& g, const std::string& programFolder) {
   InitWindowModel(g);
   CollectMenuSettings(g, false);
   CollectDrawSettings(g);
-  ReadSettingsFile(g, s.IniPath);
+  ReadSettings(g, s.IniPath);
   if (s.Settings.Resolution > s.MaxResolution) s.Settings.Resolution = s.MaxResolution;
   SetupMenusForGameOver(g);
   // Size the window and its pictures before it is first shown; the first tick lays it out again

@@ -71,7 +71,8 @@ class Map {
   std::string& WaterName(int water);
   const std::string& WaterName(int water) const;
 
-  // Flash state; country is clamped to 1..N and param to 1..4, written back to the caller.
+  // Flash state; country is clamped to 1..N and param to 1..4, written back to the caller. A
+  // country past the flash table (see ResizeRegionTables) reads 0 and takes no write.
   std::int16_t Flash(std::int32_t& country, std::int32_t& param) const;
   void SetFlash(std::int32_t& country, std::int32_t& param, std::int16_t value);
 

@@ -9,7 +9,7 @@ namespace tumbra {
 
 namespace {
 
-[[maybe_unused]] bool InTable(int index, std::size_t size) {
+bool InTable(int index, std::size_t size) {
   return index >= 1 && static_cast<std::size_t>(index) < size;
 }
 
@@ -109,12 +109,13 @@ std::int16_t Map::FlashShown(int country) const {
 }
 
 // With no countries there is no flash state to touch: reads give 0 and writes are dropped,
-// after the indexes are clamped as usual.
+// after the indexes are clamped as usual. The same holds past the end of the flash table,
+// which the title picture sizes for its few regions while N stays the played map's.
 std::int16_t Map::Flash(std::int32_t& country, std::int32_t& param) const {
   country = std::min<std::int32_t>(country, countries_);
   if (country < 1) country = 1;
   param = std::clamp<std::int32_t>(param, 1, 4);
-  if (countries_ < 1) return 0;
+  if (countries_ < 1 || !InTable(country, flash_.size())) return 0;
   return flash_[country][param - 1];
 }
 
@@ -122,7 +123,7 @@ void Map::SetFlash(std::int32_t& country, std::int32_t& param, std::int16_t valu
   country = std::min<std::int32_t>(country, countries_);
   if (country < 1) country = 1;
   param = std::clamp<std::int32_t>(param, 1, 4);
-  if (countries_ < 1) return;
+  if (countries_ < 1 || !InTable(country, flash_.size())) return;
   flash_[country][param - 1] = value;
 }
 

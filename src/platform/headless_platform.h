@@ -33,11 +33,13 @@ class HeadlessPlatform : public Platform {
   void RefreshWindow() override {}
   void PaintMap() override {}
   void RestoreWindow() override {}
-  void Quit() override {}
+  void Quit() override { quitRequested_ = true; }
+  bool QuitRequested() const override { return quitRequested_; }
 
  private:
   std::ostream& messages_;
   std::int64_t clockMs_ = 0;
+  bool quitRequested_ = false;
 };
 
 }  // namespace tumbra

@@ -74,7 +74,8 @@ class Platform {
 
   virtual ScreenSize GetScreenSize() = 0;
   virtual FrameExtents GetFrameExtents() = 0;
-  // True when this is the only running copy for the program folder; a second copy ends.
+  // False only when another running copy holds the program folder's lock; that copy ends this
+  // one. A folder where no lock can be made does not stop the start.
   virtual bool AcquireSingleInstance(const std::string& programFolder) = 0;
 
   // Shows one of the program's other windows; a modal one returns when it closes.
@@ -96,6 +97,9 @@ class Platform {
   virtual void RestoreWindow() = 0;
   // Ends the program after the current handler returns.
   virtual void Quit() = 0;
+  // True once Quit was called. Every wait that lets events run stops then: the program can end
+  // only when the handler that waits returns, and the timers that would end the wait are off.
+  virtual bool QuitRequested() const = 0;
 };
 
 }  // namespace tumbra

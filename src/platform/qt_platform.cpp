@@ -130,7 +130,13 @@ bool QtPlatform::AcquireSingleInstance(const std::string& programFolder) {
   instanceLock_ = std::make_unique<QLockFile>(QDir(QString::fromStdString(programFolder))
                                                   .filePath(QStringLiteral("Tumbra.lock")));
   instanceLock_->setStaleLockTime(0);
-  return instanceLock_->tryLock(0);
+  if (instanceLock_->tryLock(0)) return true;
+  // Only a lock that another copy holds stops this one. A lock file that cannot be made at all
+  // (a folder that cannot be written) says nothing about other copies: start, and let the
+  // settings file report what it cannot write.
+  if (instanceLock_->error() == QLockFile::LockFailedError) return false;
+  instanceLock_.reset();
+  return true;
 }
 
 namespace {
@@ -224,6 +230,7 @@ void QtPlatform::RestoreWindow() {
 }
 
 void QtPlatform::Quit() {
+  quitRequested_ = true;
   for (auto& t : timers_) t.stop();
   QCoreApplication::quit();
 }

@@ -53,6 +53,7 @@ class QtPlatform : public Platform {
   void PaintMap() override;
   void RestoreWindow() override;
   void Quit() override;
+  bool QuitRequested() const override { return quitRequested_; }
 
  private:
   QPointer<QMainWindow> window_;
@@ -67,6 +68,7 @@ class QtPlatform : public Platform {
   // sound, and never when the machine has no audio output.
   std::unique_ptr<QSoundEffect> sound_;
   bool noAudio_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace tumbra

@@ -77,6 +77,7 @@ class ScriptedPlatform : public Platform {
   void PaintMap() override { ++mapPaints; }
   void RestoreWindow() override { ++restores; }
   void Quit() override { quitRequested = true; }
+  bool QuitRequested() const override { return quitRequested; }
 
   const Timer& TimerOf(TimerId id) const { return timers[static_cast<std::size_t>(id)]; }
 

@@ -5,7 +5,7 @@
 namespace tumbra {
 
 void WaitForExplosions(GameCore& g) {
-  while (!g.show->DebrisSettled()) {
+  while (!g.show->DebrisSettled() && !g.platform.QuitRequested()) {
     const std::int16_t s = g.state.AppState;
     if (s != kAppPlaying && s != kAppWindowHolds) return;
     g.platform.DoEvents();

@@ -6,8 +6,8 @@ namespace tumbra {
 
 struct GameCore;
 
-// Lets events run until the debris has settled, or the game is neither running nor held by a
-// window.
+// Lets events run until the debris has settled, the game is neither running nor held by a
+// window, or the program is ending.
 void WaitForExplosions(GameCore& g);
 // WaitForExplosions, then true while the game still runs: a move being shown stops there when
 // the game was left meanwhile.

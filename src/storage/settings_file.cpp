@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/program_info.h"
+#include "storage/player_set.h"
 #include "storage/settings_keys.h"
 #include "storage/text_fields.h"
 #include "storage/text_file.h"
@@ -158,6 +159,10 @@ bool ReadINI(GameCore& g, const std::string& path, bool* entriesRead) {
       break;
     }
   }
+  // Also after an error: entries read before it may have changed the players and the animation
+  // speed.
+  KeepPlayerSetPlayable(g.state);
+  g.platform.SetTimer(TimerId::Ball, g.state.BallInterval, true);
   return ok;
 }
 

@@ -14,8 +14,9 @@ namespace tumbra {
 // skipped; a value outside what the game can use falls back to its start value. A value that
 // does not fit in 16 bits stops the reading with the file error; the entries before it keep
 // their new values. A file that cannot be read shows the file error and changes nothing.
-// Returns false on any error; entriesRead tells whether the file was read and its entries applied
-// (until an overflow, perhaps).
+// Afterwards a player set the dialogs would refuse falls back (KeepPlayerSetPlayable) and the
+// animation timer runs at AnimSpeed. Returns false on any error; entriesRead tells whether the
+// file was read and its entries applied (until an overflow, perhaps).
 bool ReadINI(GameCore& g, const std::string& path, bool* entriesRead = nullptr);
 
 // Replaces the file at path with the settings block of the current state. Returns false after

@@ -3,20 +3,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ai/pacing.h"
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "app/layout.h"
 #include "app/startup.h"
+#include "fx/debris.h"
 #include "platform/qt_platform.h"
 #include "storage_test_support.h"
 #include "ui/app_wiring.h"
@@ -152,6 +156,43 @@ TEST_F(MainWindowTest, ASecondCopyInTheSameFolderIsRefused) {
   testing::TempFolder elsewhere;
   QtPlatform third;
   EXPECT_TRUE(third.AcquireSingleInstance(elsewhere.Root().string()));
+}
+
+// Escape pressed while the game waits for debris ends the program: its timers stop, so no
+// debris would ever settle, and the wait must let the handler return at once.
+TEST_F(MainWindowTest, EscapeDuringAWaitForDebrisEndsTheWait) {
+  game.state.AppState = kAppPlaying;
+  game.state.Settings.LandPct = 55;
+  SpawnDebris(game, 20, 100, 100, 40, 40, 55, 4, 1);
+  ASSERT_FALSE(DebrisSettled(game));
+  // Should the wait not end, the test settles the debris itself rather than hang.
+  bool gaveUp = false;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [&] {
+    gaveUp = true;
+    ResetBalls(game);
+  });
+  giveUp.start(3000);
+  QCoreApplication::postEvent(&window,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  WaitForExplosions(game);
+  EXPECT_FALSE(gaveUp);
+  EXPECT_FALSE(DebrisSettled(game));
+  EXPECT_NE(testing::ReadBytes(folder.File("Tumbra.ini")).find("\r\nLandPct=55\r\n"), std::string::npos);
+}
+
+// Only a lock held by a running copy stops the start. A folder where no lock file can be made
+// (for root too: a missing folder, or a plain file where the folder should be) says nothing
+// about another copy; the program starts and the settings file reports what it cannot write.
+TEST_F(MainWindowTest, AFolderWhereNoLockCanBeMadeIsNoSecondCopy) {
+  testing::TempFolder elsewhere;
+  testing::WriteBytes(elsewhere.File("plain"), "x");
+  for (const std::string& programFolder :
+       {elsewhere.File("missing"), elsewhere.File("plain")}) {
+    QtPlatform platform;
+    EXPECT_TRUE(platform.AcquireSingleInstance(programFolder)) << programFolder;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "rules/statistics.h"
 #include "rules/game_core.h"
 #include "storage/map_file_read.h"
-#include "app/preference_menus.h"
+#include "app/settings_read.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
 
@@ -241,7 +241,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   InitPersonalities(s);
   SetMapAndGameDefaults(s.Settings);
   InitWindowModel(g);
-  if (!o.mapPath.empty() && !ReadSettingsFile(g, o.mapPath)) {
+  if (!o.mapPath.empty() && !ReadSettings(g, o.mapPath)) {
     mapLoaded = false;
     return outcome;
   }

@@ -15,6 +15,7 @@
 #include "rules/game_core.h"
 #include "storage/map_file_read.h"
 #include "app/preference_menus.h"
+#include "app/settings_read.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
 
@@ -40,7 +41,7 @@ bool Coastal(const Map& map, int c) {
 // Loaded as the game loads a map: its settings (and with them the resolution), the grid sized
 // for that resolution, the data, then the derived tables.
 bool LoadMap(Game& g, const std::string& path) {
-  if (!ReadSettingsFile(g, path)) return false;
+  if (!ReadSettings(g, path)) return false;
   LayOutWindow(g);
   if (!ReadMapData(g, path)) return false;
   g.map->FinishUpLoad(g.rng, g.state.LastMapStamp);
