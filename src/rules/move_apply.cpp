@@ -1,7 +1,9 @@
 #include "rules/move_apply.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "rules/bookkeeping.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
 #include "rules/move.h"
@@ -142,9 +144,7 @@ void SetFlag(GameState& s, MoveKind kind) {
   }
 }
 
-}  // namespace
-
-bool ApplyMove(GameCore& g, const Move& m, MoveShow show) {
+bool ApplyAndShow(GameCore& g, const Move& m, MoveShow show) {
   SetFlag(g.state, m.kind);
   // The source of a troop move is announced with the whole move at its destination.
   if (m.kind != MoveKind::ChooseSource) g.show->Announce(m);
@@ -168,6 +168,18 @@ bool ApplyMove(GameCore& g, const Move& m, MoveShow show) {
       return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool ApplyMove(GameCore& g, const Move& m, MoveShow show) {
+#ifndef NDEBUG
+  // Debug builds check that no move, whoever made it, unbalances books that balanced.
+  const bool balanced = CheckBookkeeping(g).empty();
+#endif
+  const bool done = ApplyAndShow(g, m, show);
+  assert((!balanced || CheckBookkeeping(g).empty()) && "a move broke the game's bookkeeping");
+  return done;
 }
 
 }  // namespace tumbra
