@@ -172,14 +172,7 @@ class CommandsInAGameTest : public testing::TurnFixture {
  protected:
   void SetUp() override {
     TurnFixture::SetUp();
-    GameTimerTick(game);  // the title screen
-    UseMap(World());
-    Kinds({1, 2, 0, 0, 0, 0});
-    game.state.Settings.InitTroopPl = 1;
-    StartGame(game);
-    game.state.Turn = 1;
-    GiveHQ(1, 1);
-    GiveHQ(9, 2);
+    StartOnWorld({1, 2, 0, 0, 0, 0}, {{1, 1}, {9, 2}});
   }
 };
 

@@ -19,15 +19,7 @@ class PlayTickTest : public testing::TurnFixture {
  protected:
   void SetUp() override {
     TurnFixture::SetUp();
-    GameTimerTick(game);  // the title screen, which brings a map of its own
-    UseMap(World());
-    Kinds({1, 2, 0, 1, 0, 0});
-    game.state.Settings.InitTroopPl = 1;
-    StartGame(game);
-    game.state.Turn = 1;
-    GiveHQ(1, 1);
-    GiveHQ(5, 2);
-    GiveHQ(9, 4);
+    StartOnWorld({1, 2, 0, 1, 0, 0}, {{1, 1}, {5, 2}, {9, 4}});
   }
 };
 

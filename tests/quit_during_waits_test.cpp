@@ -37,15 +37,7 @@ class QuitDuringWaitsTest : public TurnFixture {
  protected:
   void SetUp() override {
     TurnFixture::SetUp();
-    GameTimerTick(game);  // the title screen
-    UseMap(World());
-    Kinds({1, 2, 0, 1, 0, 0});
-    game.state.Settings.InitTroopPl = 1;
-    StartGame(game);
-    game.state.Turn = 1;
-    GiveHQ(1, 1);
-    GiveHQ(5, 2);
-    GiveHQ(9, 4);
+    StartOnWorld({1, 2, 0, 1, 0, 0}, {{1, 1}, {5, 2}, {9, 4}});
   }
 
   // The first look at the events carries the user's way out; counts the looks after it.

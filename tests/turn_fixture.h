@@ -3,9 +3,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
+#include "app/game_loop.h"
+#include "rules/game_start.h"
 #include "rules/totals.h"
 #include "game_fixture.h"
 #include "map_text.h"
@@ -53,6 +56,19 @@ class TurnFixture : public GameFixture {
     Give(country, player, game.map->TroopCount(country));
     game.map->SetCountryType(country, game.map->CountryType(country) | 2);
     CalculateTotals(game);
+  }
+
+  // A game under way on World(), past the title screen: the slots of the given kinds, one
+  // placement country each, slot 1 to move and the listed (country, player) HQs taken.
+  void StartOnWorld(std::initializer_list<std::int16_t> kinds,
+                    std::initializer_list<std::pair<int, int>> hqs) {
+    GameTimerTick(game);  // the title screen, which brings a map of its own
+    UseMap(World());
+    Kinds(kinds);
+    game.state.Settings.InitTroopPl = 1;
+    StartGame(game);
+    game.state.Turn = 1;
+    for (const auto& [country, player] : hqs) GiveHQ(country, player);
   }
 };
 
