@@ -11,7 +11,7 @@
 #include "ai/ai_reinforce.h"
 #include "ai/personality.h"
 #include "app/game.h"
-#include "rules/turn_engine.h"
+#include "rules/totals.h"
 #include "fx/debris.h"
 #include "largest_map.h"
 #include "platform/scripted_platform.h"

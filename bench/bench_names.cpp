@@ -8,6 +8,7 @@
 #include "map/map.h"
 #include "voronoi_map.h"
 #include "map/names.h"
+#include "map/place_naming.h"
 
 namespace {
 
