@@ -40,6 +40,9 @@ expect_caught src/platform/headless_platform.cpp '#include <QObject>' "Qt in the
 expect_caught src/rules/move.h '#include "nowhere/thing.h"' "an include from no layer"
 expect_caught src/extras/thing.h '// a folder nobody placed' "a folder without a layer"
 
+# A tree without sources is not a clean tree.
+bash "$check" "$scratch/nothing" >/dev/null 2>&1 && fail "a missing tree passed"
+
 # What is allowed stays allowed: a lower layer, and Qt where the windows are.
 fresh_copy
 echo '#include "base/limits.h"' >> "$scratch/tree/src/app/game.h"

@@ -3,10 +3,14 @@
 #   base, platform, map, rules, storage, ai, fx, assets, net, app, ui
 # A file in src/ or assets/ includes only from its own folder's layer or a lower one, and only
 # the Qt windows (src/ui) and the Qt platform (src/platform/qt_*) include Qt.
-# Usage: check-layers.sh [ROOT]. Prints one line per offence and exits 1 when there is any.
+# Usage: check-layers.sh [ROOT], the source tree by default. Prints one line per offence and exits 1 when there is any.
 set -u
-root=${1:-.}
+root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
+if [ ! -d src ]; then
+  echo "$root: no src folder to check"
+  exit 2
+fi
 
 layer() {
   case "$1" in

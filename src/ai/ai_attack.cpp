@@ -10,6 +10,7 @@
 #include "ai/personality.h"
 #include "ai/relations.h"
 #include "ai/scores.h"
+#include "base/country_type.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
 #include "base/random.h"
@@ -19,40 +20,37 @@ namespace tumbra {
 
 namespace {
 
-bool IsHQ(const Map& m, std::int32_t c) { return (m.CountryType(c) & 2) != 0; }
-bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0; }
-
 // The bodies of water on which the player holds a port; made once for a whole pass of
 // CountryReach.
 class Reach {
  public:
   Reach(const Map& m, int player) : m_(m), player_(player), portWater_(m.NumberOfWaters() + 1, 0) {
     for (int c = 1; c <= m.NumberOfCountries(); ++c) {
-      if (m.Owner(c) != player || !HasPort(m, c)) continue;
+      if (m.Owner(c) != player || !HasPortBit(m.CountryType(c))) continue;
       for (int k = 1; k <= Map::MaxNeighbors; ++k)
         if (const int w = WaterIndex(m.Neighbors(c, k)); w != 0) portWater_[w] = 1;
     }
   }
 
   std::int16_t Of(GameCore& g, std::int32_t x) const {
-    if (m_.Owner(x) == player_) return -1;
+    if (m_.Owner(x) == player_) return kReachOwn;
     for (int k = 1; k <= Map::MaxNeighbors; ++k) {
-      if (g.state.AppState != kAppPlaying) return 0;
+      if (g.state.AppState != kAppPlaying) return kReachNone;
       const std::int32_t e = m_.Neighbors(x, k);
-      if (e == 0) return 0;
-      if (e <= Map::kLastLandValue) {
-        if (e >= 1 && e <= m_.NumberOfCountries() && m_.Owner(e) == player_) return 1;
+      if (e == 0) return kReachNone;
+      if (IsLandValue(e)) {
+        if (e >= 1 && e <= m_.NumberOfCountries() && m_.Owner(e) == player_) return kReachOverLand;
         continue;
       }
       // x itself is not the player's, so a port of the player on w is another country.
-      if (const int w = WaterIndex(e); w != 0 && portWater_[w]) return 2;
+      if (const int w = WaterIndex(e); w != 0 && portWater_[w]) return kReachFromPort;
     }
-    return 0;
+    return kReachNone;
   }
 
  private:
   int WaterIndex(std::int32_t code) const {
-    const std::int32_t w = code - 1000;
+    const std::int32_t w = code - kWaterCodeBase;
     return w >= 1 && w < static_cast<std::int32_t>(portWater_.size()) ? w : 0;
   }
 
@@ -66,17 +64,17 @@ void ScoreAction(GameCore& g, int player, std::int32_t x, int r, const RelatedCo
   const Map& m = *g.map;
   const ParamSet& p = g.ai.ActiveParams;
   const GameState& s = g.state;
-  if (r == 0) {
+  if (r == kReachNone) {
     SetScore(g, x, kNeverChoose);
     return;
   }
-  if (r == -1) {
-    if (HasPort(m, x) || !IsCoastal(g, x)) return;
+  if (r == kReachOwn) {
+    if (HasPortBit(m.CountryType(x)) || !IsCoastal(g, x)) return;
     const double ships = 5.0 - s.Settings.Ships;
     AddScore(g, x, s.NavalFactor * p[PortNaval] + p[PortTroops] * m.TroopCount(x) / ships);
     int worth = 0;
     for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
-      if (related.entries[i].relation != 2) continue;
+      if (related.entries[i].relation != kRelationWater) continue;
       const std::int32_t y = related.entries[i].country;
       const int owner = m.Owner(y);
       if ((owner > 0 && owner != player) || (owner == 0 && m.TroopCount(y) > 0)) ++worth;
@@ -112,7 +110,7 @@ void ScoreAction(GameCore& g, int player, std::int32_t x, int r, const RelatedCo
   SetScore(g, x, p[AttackWin] + p[AttackWinRatio] * A / (A + D));
   if (m.TroopCount(x) == 0) SetScore(g, x, 1 + p[AttackEmpty]);
   AddScore(g, x, p[AttackBase] + p[AttackDefenceRatio] * D / (A + D));
-  if (IsHQ(m, x)) AddScore(g, x, p[AttackHQ]);
+  if (HasHQBit(m.CountryType(x))) AddScore(g, x, p[AttackHQ]);
   if (owner >= 1 && owner <= kNumSlots)
     AddScore(g, x, p[GrudgeWeight] * s.PairFactor[player][owner]);
 }
@@ -120,7 +118,7 @@ void ScoreAction(GameCore& g, int player, std::int32_t x, int r, const RelatedCo
 }  // namespace
 
 std::int16_t CountryReach(GameCore& g, std::int32_t country, int player) {
-  if (country < 1 || country > g.map->NumberOfCountries()) return 0;
+  if (country < 1 || country > g.map->NumberOfCountries()) return kReachNone;
   return Reach(*g.map, player).Of(g, country);
 }
 

@@ -8,8 +8,13 @@ namespace tumbra {
 
 struct GameCore;
 
-// -1 the player's own country; 1 reachable from one of its countries over land; 2 reachable
-// across water from one of its ports; 0 out of reach (or the game was left meanwhile).
+// How the player can get at a country in its action.
+enum CountryReachValue : std::int16_t {
+  kReachOwn = -1,      // the player's own country
+  kReachNone = 0,      // out of reach, or the game was left meanwhile
+  kReachOverLand = 1,  // from one of its countries over land
+  kReachFromPort = 2,  // across water from one of its ports
+};
 std::int16_t CountryReach(GameCore& g, std::int32_t country, int player);
 
 // Scores every country as an attack, annex or port and carries out the best, or passes when

@@ -16,8 +16,6 @@ namespace tumbra {
 
 namespace {
 
-bool IsWater(std::int32_t n) { return n > Map::kLastLandValue; }
-
 // The score of x, an unoccupied country, as the player's HQ.
 void ScoreHQSite(GameCore& g, std::int32_t x) {
   const Map& m = *g.map;
@@ -27,7 +25,7 @@ void ScoreHQSite(GameCore& g, std::int32_t x) {
   for (int k = 1; k <= Map::MaxNeighbors; ++k) {
     const std::int32_t n = m.Neighbors(x, k);
     if (n == 0) break;
-    if (IsWater(n)) {
+    if (IsWaterValue(n)) {
       AddScore(g, x, p[HQWater]);
       continue;
     }
@@ -42,8 +40,8 @@ void ScoreHQSite(GameCore& g, std::int32_t x) {
     for (int j = 1; j <= Map::MaxNeighbors; ++j) {
       const std::int32_t f = m.Neighbors(n, j);
       if (f == 0) break;
-      if (IsWater(f) || f < 1 || f > m.NumberOfCountries()) continue;
-      if (CountryRelation(g, f, x) != 0) continue;
+      if (IsWaterValue(f) || f < 1 || f > m.NumberOfCountries()) continue;
+      if (CountryRelation(g, f, x) != kRelationNone) continue;
       if (m.Owner(f) != 0)
         AddScore(g, x, occupied / 2);
       else

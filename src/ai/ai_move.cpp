@@ -10,6 +10,7 @@
 #include "ai/personality.h"
 #include "ai/relations.h"
 #include "ai/scores.h"
+#include "base/country_type.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
 #include "base/random.h"
@@ -19,12 +20,9 @@ namespace tumbra {
 
 namespace {
 
-bool IsHQ(const Map& m, std::int32_t c) { return (m.CountryType(c) & 2) != 0; }
-bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0; }
-
 // x links to y: land neighbours, or on one body of water while x has a port.
 bool Links(const Map& m, std::int32_t x, int relation) {
-  return relation == 1 || (relation == 2 && HasPort(m, x));
+  return relation == kRelationLand || (relation == kRelationWater && HasPortBit(m.CountryType(x)));
 }
 
 // Sum over the six slots of a_j / (a_j + D) against the country; 6 when a denominator is 0.
@@ -48,14 +46,14 @@ bool ScoreDestinations(GameCore& g, int player, double h, const RelatedCountries
   const ParamSet& p = g.ai.ActiveParams;
   const GameState& s = g.state;
   const int n = m.NumberOfCountries();
-  auto mine = [&](std::int32_t c) { return m.Owner(c) == player && m.TroopCount(c) < 999; };
+  auto mine = [&](std::int32_t c) { return m.Owner(c) == player && m.TroopCount(c) < kTroopCap; };
 
   // Threats to x and around it.
   for (int x = 1; x <= n; ++x) {
     g.platform.DoEvents();
     if (s.AppState != kAppPlaying) return false;
     if (!mine(x)) continue;
-    if (IsHQ(m, x)) AddScore(g, x, h);
+    if (HasHQBit(m.CountryType(x))) AddScore(g, x, h);
     for (int j = 1; j <= kNumSlots; ++j) {
       if (j == player) continue;
       StrengthCalculation(g, j, x);
@@ -68,7 +66,7 @@ bool ScoreDestinations(GameCore& g, int player, double h, const RelatedCountries
     for (std::int32_t k = related.start[x]; k < related.start[x + 1]; ++k) {
       if (!Links(m, x, related.entries[k].relation)) continue;
       const std::int32_t y = related.entries[k].country;
-      if (IsHQ(m, y)) AddScore(g, x, p[MoveNeighborhood] * h);
+      if (HasHQBit(m.CountryType(y))) AddScore(g, x, p[MoveNeighborhood] * h);
       for (int i = 1; i <= kNumSlots; ++i) {
         if (i == player) continue;
         StrengthCalculation(g, i, y);
@@ -96,10 +94,10 @@ bool ScoreDestinations(GameCore& g, int player, double h, const RelatedCountries
         AddScore(g, x, p[MoveTargetBeatable]);
       else if (A + D > 0)
         AddScore(g, x, p[MoveTargetRatio] * A / (A + D));
-      if (!IsHQ(m, y)) continue;
-      if (relation == 1 && A + D >= 1)
+      if (!HasHQBit(m.CountryType(y))) continue;
+      if (relation == kRelationLand && A + D >= 1)
         AddScore(g, x, p[MoveEnemyHQ] + p[MoveEnemyHQRatio] * A / (A + D));
-      else if (relation == 2)
+      else if (relation == kRelationWater)
         AddScore(g, x, p[MoveEnemyHQ] + s.NavalFactor * p[MoveEnemyHQRatio] * A / (A + D));
     }
   }
@@ -123,7 +121,7 @@ bool ScoreDestinations(GameCore& g, int player, double h, const RelatedCountries
       if (m.Owner(y) != player || m.TroopCount(y) < 1 || !Links(m, y, related.entries[k].relation))
         continue;
       ++sources;
-      if (IsHQ(m, y)) ++hqs;
+      if (HasHQBit(m.CountryType(y))) ++hqs;
     }
     if (sources == 0)
       SetScore(g, x, kNeverChoose);
@@ -156,7 +154,7 @@ bool ScoreSources(GameCore& g, int player, std::int32_t destination, const Relat
     }
   }
   for (std::int32_t x : candidates)
-    if (IsHQ(m, x)) AddScore(g, x, p[MoveHQSource]);
+    if (HasHQBit(m.CountryType(x))) AddScore(g, x, p[MoveHQSource]);
   return true;
 }
 
@@ -169,13 +167,15 @@ double MoveAmount(double td, double ts, std::int32_t sourceTroops, std::int32_t 
   double r = td + ts == 0 ? 1.0 : td / (td + ts);
   if (!std::isfinite(r)) r = 1.0;
   double amount = r < 0.5 ? 0.0 : (r - 0.5) * 2 * sourceTroops;
-  if (amount + destinationTroops > 999) amount = 999.0 - destinationTroops;
+  if (amount + destinationTroops > kTroopCap)
+    amount = static_cast<double>(kTroopCap) - destinationTroops;
   if (sourceIsHQ) {
     const double share = amount * hqShare;
     if (std::isfinite(share)) amount = share;
   }
   // A custom share above 1 or below 0 must neither make troops nor overfill the destination.
-  const std::int32_t most = std::clamp(std::min(sourceTroops, 999 - destinationTroops), 0, 999);
+  const std::int32_t most =
+      std::clamp(std::min(sourceTroops, kTroopCap - destinationTroops), 0, kTroopCap);
   return std::clamp(amount, 0.0, static_cast<double>(most));
 }
 
@@ -203,11 +203,12 @@ void AIMove(GameCore& g, int player, std::int16_t phase) {
   const Map& m = *g.map;
   const double td = Threat(g, destination), ts = Threat(g, source);
   const double amount = MoveAmount(td, ts, m.TroopCount(source), m.TroopCount(destination),
-                                   IsHQ(m, source), g.ai.ActiveParams[MoveHQShare]);
+                                   HasHQBit(m.CountryType(source)), g.ai.ActiveParams[MoveHQShare]);
   if (amount >= 1 && source != destination) {
-    // Moose never moves troops; the move is given up as a pass of phase 4, without a sound.
+    // Moose never moves troops; the move is given up as a pass of the destination phase,
+    // without a sound.
     if (g.state.Players[player].PlayerPersonality == kMoose) {
-      PlayComputerMove(g, PassMove(player, 4));
+      PlayComputerMove(g, PassMove(player, kPhaseMoveDestination));
       return;
     }
     PlayComputerMove(g, TroopMove(player, phase, source, destination, Int(amount)));

@@ -7,18 +7,12 @@
 #include "ai/personality.h"
 #include "ai/relations.h"
 #include "ai/scores.h"
+#include "base/country_type.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
 #include "rules/strength.h"
 
 namespace tumbra {
-
-namespace {
-
-bool IsHQ(const Map& m, std::int32_t c) { return (m.CountryType(c) & 2) != 0; }
-bool HasPort(const Map& m, std::int32_t c) { return (m.CountryType(c) & 1) != 0; }
-
-}  // namespace
 
 void AIReinforce(GameCore& g, int player, std::int16_t phase) {
   if (player < 1 || player > kNumSlots) return;
@@ -40,7 +34,7 @@ void AIReinforce(GameCore& g, int player, std::int16_t phase) {
       SetScore(g, x, kNeverChoose);
       continue;
     }
-    if (IsHQ(m, x)) AddScore(g, x, h);
+    if (HasHQBit(m.CountryType(x))) AddScore(g, x, h);
     for (int j = 1; j <= kNumSlots; ++j) {
       if (j == player) continue;
       StrengthCalculation(g, j, x);
@@ -57,11 +51,11 @@ void AIReinforce(GameCore& g, int player, std::int16_t phase) {
     if (m.Owner(x) != player) continue;
     g.platform.DoEvents();
     if (g.state.AppState != kAppPlaying) return;
-    const bool port = HasPort(m, x);
+    const bool port = HasPortBit(m.CountryType(x));
     for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
       const std::int32_t y = related.entries[i].country;
       const int relation = related.entries[i].relation;
-      if (m.Owner(y) == player || (relation == 2 && !port)) continue;
+      if (m.Owner(y) == player || (relation == kRelationWater && !port)) continue;
       StrengthCalculation(g, player, y);
       const double A = g.state.Strength.AttackStrength, D = g.state.Strength.DefendStrength;
       if (A == 0) continue;
@@ -75,19 +69,19 @@ void AIReinforce(GameCore& g, int player, std::int16_t phase) {
         continue;
       }
       AddScore(g, x, p[ReinforceTargetFar] * ratio);
-      if (IsHQ(m, y) && m.Owner(y) != 0) {
+      if (HasHQBit(m.CountryType(y)) && m.Owner(y) != 0) {
         const double bonus = p[ReinforceEnemyHQ] + p[ReinforceEnemyHQRatio] * ratio;
-        AddScore(g, x, relation == 1 ? bonus : bonus * g.state.NavalFactor);
+        AddScore(g, x, relation == kRelationLand ? bonus : bonus * g.state.NavalFactor);
       }
     }
   }
 
   // A port whose waters reach no other player's country is worth no more than 1.
   for (int x = 1; x <= n; ++x) {
-    if (m.Owner(x) != player || !HasPort(m, x)) continue;
+    if (m.Owner(x) != player || !HasPortBit(m.CountryType(x))) continue;
     int others = 0;
     for (std::int32_t i = related.start[x]; i < related.start[x + 1]; ++i) {
-      if (related.entries[i].relation != 2) continue;
+      if (related.entries[i].relation != kRelationWater) continue;
       const int owner = m.Owner(related.entries[i].country);
       if (owner > 0 && owner != player) ++others;
     }
@@ -96,7 +90,7 @@ void AIReinforce(GameCore& g, int player, std::int16_t phase) {
 
   // A full country takes no more.
   for (int x = 1; x <= n; ++x)
-    if (m.Owner(x) == player && m.TroopCount(x) > 998) SetScore(g, x, kNeverChoose);
+    if (m.Owner(x) == player && m.TroopCount(x) >= kTroopCap) SetScore(g, x, kNeverChoose);
 
   PickBestCountry(g, player);
   WaitForExplosions(g);

@@ -13,7 +13,7 @@ constexpr int kPauseStepMs = 20;
 
 void AIDelay(GameCore& g) {
   const std::int16_t speed = g.state.Settings.AISpeed;
-  if (g.state.AppState != kAppPlaying || speed <= 1) return;
+  if (g.state.AppState != kAppPlaying || speed <= kAISpeedFastest) return;
   const std::int64_t seconds = 2 * static_cast<std::int64_t>(speed) - 3;
   const std::int64_t start = g.platform.NowMs() / 1000;
   while (g.platform.NowMs() / 1000 - start < seconds && !g.platform.QuitRequested()) {

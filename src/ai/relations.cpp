@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/personality.h"
+#include "base/country_type.h"
 #include "rules/game_core.h"
 #include "base/random.h"
 #include "rules/strength.h"
@@ -17,20 +18,20 @@ bool IsCountry(const Map& m, std::int32_t c) { return c >= 1 && c <= m.NumberOfC
 }  // namespace
 
 std::int16_t CountryRelation(GameCore& g, std::int32_t a, std::int32_t b) {
-  if (a == b) return -1;
+  if (a == b) return kRelationSame;
   const Map& m = *g.map;
-  if (!IsCountry(m, a) || !IsCountry(m, b)) return 0;
+  if (!IsCountry(m, a) || !IsCountry(m, b)) return kRelationNone;
   for (int k = 1; k <= Map::MaxNeighbors; ++k) {
-    if (g.state.AppState != kAppPlaying) return 0;
+    if (g.state.AppState != kAppPlaying) return kRelationNone;
     const std::int32_t e = m.Neighbors(b, k);
-    if (e == 0) return 0;
-    if (e == a) return 1;
-    if (e > Map::kLastLandValue) {
+    if (e == 0) return kRelationNone;
+    if (e == a) return kRelationLand;
+    if (IsWaterValue(e)) {
       for (int j = 1; j <= Map::MaxNeighbors; ++j)
-        if (m.Neighbors(a, j) == e) return 2;
+        if (m.Neighbors(a, j) == e) return kRelationWater;
     }
   }
-  return 0;
+  return kRelationNone;
 }
 
 RelatedCountries MakeRelatedCountries(GameCore& g) {
@@ -43,11 +44,11 @@ RelatedCountries MakeRelatedCountries(GameCore& g) {
     r.start[x] = static_cast<std::int32_t>(r.entries.size());
     one.clear();
     // land[x] holds the countries whose lists name x, water[x] those that share a body of water
-    // with x without naming it: exactly CountryRelation(x, y) = 1 and 2.
+    // with x without naming it: exactly CountryRelation(x, y) = kRelationLand and kRelationWater.
     for (std::int32_t i = t.landStart[x]; i < t.landStart[x + 1]; ++i)
-      one.push_back({t.land[i], 1});
+      one.push_back({t.land[i], kRelationLand});
     for (std::int32_t i = t.waterStart[x]; i < t.waterStart[x + 1]; ++i)
-      if (t.water[i] != x) one.push_back({t.water[i], 2});
+      if (t.water[i] != x) one.push_back({t.water[i], kRelationWater});
     std::sort(one.begin(), one.end(),
               [](const auto& p, const auto& q) { return p.country < q.country; });
     r.entries.insert(r.entries.end(), one.begin(), one.end());
@@ -61,7 +62,7 @@ std::int32_t HQDanger(GameCore& g, int player) {
   const double weight = g.ai.ActiveParams[HQDangerWeight];
   double sum = 0.0;
   for (int x = 1; x <= m.NumberOfCountries(); ++x) {
-    if (m.Owner(x) != player || !(m.CountryType(x) & 2)) continue;
+    if (m.Owner(x) != player || !HasHQBit(m.CountryType(x))) continue;
     for (int i = 1; i <= kNumSlots; ++i) {
       if (i == player) continue;
       StrengthCalculation(g, i, x);

@@ -8,13 +8,18 @@ namespace tumbra {
 
 struct GameCore;
 
-// -1 the same country, 1 land neighbours, 2 on a common body of water, 0 neither. Land wins
-// over water for countries that are both. 0 once the game is left.
+// How two countries stand to each other. Land wins over water for countries that are both.
+enum CountryRelationValue : std::int16_t {
+  kRelationSame = -1,  // the same country
+  kRelationNone = 0,   // neither; also once the game is left
+  kRelationLand = 1,   // land neighbours
+  kRelationWater = 2,  // on a common body of water
+};
 std::int16_t CountryRelation(GameCore& g, std::int32_t a, std::int32_t b);
 
-// For every country x, the countries y with CountryRelation(x, y) of 1 or 2, in rising order,
-// made from the strength tables of the current map, so a decision walks only those instead of
-// every country.
+// For every country x, the countries y with CountryRelation(x, y) of kRelationLand or
+// kRelationWater, in rising order, made from the strength tables of the current map, so a
+// decision walks only those instead of every country.
 struct RelatedCountries {
   struct Entry {
     std::int16_t country;

@@ -7,16 +7,16 @@ namespace tumbra {
 
 ResolutionSize SizeForResolution(int resolution) {
   switch (resolution) {
-    case 1: return {66, 45, 640, 450};
-    case 3: return {114, 80, 1024, 738};
+    case kResolution640x480: return {66, 45, 640, 450};
+    case kResolution1024x768: return {114, 80, 1024, 738};
     default: return {86, 60, 800, 570};
   }
 }
 
 int MaxResolutionFor(int screenWidth) {
-  if (screenWidth >= 1024) return 3;
-  if (screenWidth >= 800) return 2;
-  return 1;
+  if (screenWidth >= 1024) return kResolution1024x768;
+  if (screenWidth >= 800) return kResolution800x600;
+  return kResolution640x480;
 }
 
 namespace {

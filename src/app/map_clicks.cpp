@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/player_actions.h"
 #include "app/status_panels.h"
+#include "base/country_type.h"
 #include "rules/strength.h"
 #include "fx/debris.h"
 #include "fx/flashing.h"
@@ -35,11 +36,11 @@ void Splash(Game& g, double x, double y, int count, int lift) {
 // stop its own flash so the neighbours stand out.
 void FlashReach(Game& g, std::int32_t v) {
   Map& m = *g.map;
-  const bool port = (m.CountryType(v) & 1) != 0;
+  const bool port = HasPortBit(m.CountryType(v));
   for (int c = 1; c <= m.NumberOfCountries(); ++c) {
     if (c == v) continue;
     const int rel = CountryRelation(g, v, c);
-    if (rel == 1 || (rel == 2 && port)) FlashLong(g, c);
+    if (rel == kRelationLand || (rel == kRelationWater && port)) FlashLong(g, c);
   }
   for (std::int32_t k = 1; k <= 4; ++k) {
     std::int32_t country = v, param = k;
@@ -96,7 +97,7 @@ void MapMouseDown(Game& g, MouseButton button, double x, double y) {
   const std::int32_t v = m.Cell(col, row);
 
   if (button == MouseButton::Left) {
-    if (v < 1000) {
+    if (v < kWaterCodeBase) {  // only water splashes; DoAction ignores what is not a country
       if (s.Turn >= 1 && s.Turn <= kNumSlots && s.Players[s.Turn].PlayerKind == kKindHuman) {
         std::int16_t turn = s.Turn, phase = s.Phase;
         DoAction(g, v, turn, phase);
@@ -109,7 +110,7 @@ void MapMouseDown(Game& g, MouseButton button, double x, double y) {
     return;
   }
   if (button != MouseButton::Right) return;
-  if (v < 999) {
+  if (IsLandValue(v)) {
     Inspect(g, v);
     return;
   }

@@ -59,27 +59,27 @@ std::string CommentaryFor(const Game& g, int t) {
   const Seat seat = SeatOf(p.PlayerKind);
   if (seat == Seat::Other) return "";
   const std::string& name = p.PlayerName;
-  if (p.PlayerCountries == 0 && s.Settings.HQSelect == 1) {
+  if (p.PlayerCountries == 0 && s.Settings.HQSelect == kHQChosenByPlayers) {
     if (seat == Seat::Here)
       return " " + name + ": Choose your first country.  This country will be your HQ for the rest of the game.";
     if (seat == Seat::Computer) return " " + name + " is setting up headquarters...";
     return " Waiting for " + name + " to set up headquarters...";
   }
   switch (s.Phase) {
-    case 1:
+    case kPhaseReinforce:
       // Widened so a large bonus times many countries cannot overflow.
       return Placing(seat, name, std::int64_t{s.Settings.BonusTroops} * p.PlayerCountries);
-    case 2:
+    case kPhaseAct:
       if (seat == Seat::Here)
         return " " + name + ": Choose an enemy country to attack, a neutral country to annex, or your country to build a port.";
       if (seat == Seat::Computer) return " " + name + " is thinking...";
       return " Waiting for " + name + " to complete an action...";
-    case 3:
+    case kPhaseMoveSource:
       if (seat == Seat::Here)
         return " " + name + ": Choose a country to move troops from, or Pass for no troop movement.";
       if (seat == Seat::Computer) return Moving(name, s.MovingCount);
       return " Waiting for " + name + " to move troops...";
-    case 4:
+    case kPhaseMoveDestination:
       if (seat == Seat::Here)
         return " " + name + ": Enter the number of troops to move and choose a destination, or Pass for no troop movement.";
       return " " + name + " has found a BUG!  How did you get here?";
@@ -89,7 +89,8 @@ std::string CommentaryFor(const Game& g, int t) {
 }
 
 bool ResignAllowed(const GameState& s, const Player& p) {
-  if (p.PlayerKind != kKindHuman || p.PlayerCountries < 1 || s.Phase != 1) return false;
+  if (p.PlayerKind != kKindHuman || p.PlayerCountries < 1 || s.Phase != kPhaseReinforce)
+    return false;
   int inGame = 0;
   for (int slot = 1; slot <= kNumSlots; ++slot)
     if (s.Players[static_cast<std::size_t>(slot)].PlayerCountries >= 0) ++inGame;

@@ -68,12 +68,12 @@ void ClickCountryName(Game& g) {
     const LabelColors colors = ColorIndexColors(s, map.CountryColor(v));
     dialog.oldBack = colors.back;
     dialog.oldFore = colors.fore;
-  } else if (v >= Map::kFirstWaterCode && v - 1000 <= map.NumberOfWaters()) {
+  } else if (v >= Map::kFirstWaterCode && v - kWaterCodeBase <= map.NumberOfWaters()) {
     if (!OwnsWholeCoast(map, v, t)) {
       Refuse(g, "To rename a body of water, you must own all of its coastline.");
       return;
     }
-    dialog.oldName = map.WaterName(v - 1000);
+    dialog.oldName = map.WaterName(v - kWaterCodeBase);
     dialog.oldBack = kWindowBackground;
     dialog.oldFore = kBlack;
   } else {

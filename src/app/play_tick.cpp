@@ -58,7 +58,7 @@ void EndWonGame(Game& g, int winner) {
 bool HasRoom(const Game& g, int player) {
   const Map& m = *g.map;
   for (int c = 1; c <= m.NumberOfCountries(); ++c)
-    if (m.Owner(c) == player && m.TroopCount(c) < 999) return true;
+    if (m.Owner(c) == player && m.TroopCount(c) < kTroopCap) return true;
   return false;
 }
 
@@ -71,24 +71,24 @@ void ComputerPlays(Game& g, int t) {
   GameState& s = g.state;
   if (s.Players[t].PlayerCountries == 0) {
     // With automatic HQs the game start has chosen them all.
-    if (s.Settings.HQSelect == 2) return;
+    if (s.Settings.HQSelect == kHQAutomatic) return;
     AIDelay(g);
     AIChooseHQ(g, false, t, s.Phase);
     NextTurn(g);
     return;
   }
   switch (s.Phase) {
-    case 1:
+    case kPhaseReinforce:
       AIDelay(g);
       AIReinforce(g, t, s.Phase);
       NextPhase(g);
       break;
-    case 2:
+    case kPhaseAct:
       AIDelay(g);
       AIAttack(g, t, s.Phase);
       NextPhase(g);
       break;
-    case 3:
+    case kPhaseMoveSource:
       AIDelay(g);
       AIMove(g, t, s.Phase);
       NextTurn(g);
@@ -120,8 +120,8 @@ void PlayTick(Game& g) {
     return;
   }
   if (!AllHQsChosen(g)) return;
-  if (p.PlayerCountries > 0 && s.Phase == 1) {
-    if (s.Settings.BonusTroops == 0) {
+  if (p.PlayerCountries > 0 && s.Phase == kPhaseReinforce) {
+    if (s.Settings.BonusTroops == kNoBonusTroops) {
       NextPhase(g);
       return;
     }

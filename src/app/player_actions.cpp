@@ -23,11 +23,11 @@ std::int32_t BoxNumber(const Game& g) {
 Move MoveOfClick(const Game& g, std::int32_t country, int player, std::int16_t phase) {
   if (g.state.Players[player].PlayerCountries == 0) return HQChoice(player, phase, country);
   switch (phase) {
-    case 1:
+    case kPhaseReinforce:
       return Reinforcement(player, country);
-    case 2:
+    case kPhaseAct:
       return ActionOn(player, country);
-    case 3:
+    case kPhaseMoveSource:
       return SourceChoice(player, country);
     default: {
       // Never more than the source holds, whatever was typed: troops are moved, not made.
@@ -45,7 +45,7 @@ bool EndsTurn(MoveKind kind) { return kind == MoveKind::ChooseHQ || kind == Move
 }  // namespace
 
 void DoAction(Game& g, std::int32_t country, std::int16_t& player, std::int16_t& phase) {
-  if (country >= 999 || country < 1 || country > g.map->NumberOfCountries()) return;
+  if (!IsLandValue(country) || country < 1 || country > g.map->NumberOfCountries()) return;
   if (player < 1 || player > kNumSlots) return;
   if (g.state.Players[player].PlayerCountries < 0) return;
   const Move move = MoveOfClick(g, country, player, phase);

@@ -32,22 +32,22 @@ void SetUpPlayerControls(Game& g) {
   MainWindowModel& m = g.window;
   switch (p.PlayerKind) {
     case kKindHuman:
-      if (p.PlayerCountries == 0 && s.Settings.HQSelect == 1) {
+      if (p.PlayerCountries == 0 && s.Settings.HQSelect == kHQChosenByPlayers) {
         Show(m, {ControlId::CntryFrame}, true);
         Show(m, {ControlId::PassTurnBut}, false);
-      } else if (s.Phase == 1) {
+      } else if (s.Phase == kPhaseReinforce) {
         Show(m, {ControlId::CntryFrame}, true);
         Show(m, {ControlId::PassTurnBut}, false);
         ShowTroopControls(m, false);
-      } else if (s.Phase == 2 || s.Phase == 3) {
+      } else if (s.Phase == kPhaseAct || s.Phase == kPhaseMoveSource) {
         Show(m, {ControlId::PassTurnBut, ControlId::CntryFrame}, true);
         Show(m, {ControlId::ResignBut}, false);
         ShowTroopControls(m, false);
-      } else if (s.Phase == 4) {
+      } else if (s.Phase == kPhaseMoveDestination) {
         Show(m, {ControlId::PassTurnBut}, true);
         ShowTroopControls(m, true);
         // At 640 x 480 the troop controls sit where the country panel was.
-        Show(m, {ControlId::CntryFrame}, s.Settings.Resolution != 1);
+        Show(m, {ControlId::CntryFrame}, s.Settings.Resolution != kResolution640x480);
         Show(m, {ControlId::ResignBut}, false);
         ++m.numberBoxFocus;
       }

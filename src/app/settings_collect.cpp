@@ -24,10 +24,10 @@ void CollectMenuSettings(Game& g, bool parse) {
   g.state.NumActivePlayers = CalcNumPlayers(g);
   if (!parse) return;
   switch (g.state.Settings.Ships) {
-    case 1: g.state.NavalFactor = 0.1f; break;
-    case 2: g.state.NavalFactor = 0.25f; break;
-    case 4: g.state.NavalFactor = 1.0f; break;
-    default: g.state.NavalFactor = 0.5f; break;
+    case kShipsRafts: g.state.NavalFactor = 0.1f; break;
+    case kShipsSkiffs: g.state.NavalFactor = 0.25f; break;
+    case kShipsBattleships: g.state.NavalFactor = 1.0f; break;
+    default: g.state.NavalFactor = 0.5f; break;  // kShipsDestroyers
   }
 }
 
@@ -60,7 +60,7 @@ MapArguments CollectMapSettings(Game& g) {
   const int size = std::max<int>(1, a.MaximumCountrySize);
   int n = Int(static_cast<double>(cells) * land / size);
   if (n <= 0) n = 1;
-  if (n >= 999) n = 998;
+  if (n > Map::kMaxCountries) n = Map::kMaxCountries;
   const int players = g.state.NumActivePlayers;
   if (players > 0 && n % players != 0) n = n + players - n % players;
   // Rounding up must not pass the largest country number a map can hold.
@@ -70,7 +70,7 @@ MapArguments CollectMapSettings(Game& g) {
   a.LandPct = land;
   a.PropPct = s.CountryProportions / 100.0;
   a.ShapePct = s.CountryShapes / 100.0;
-  if (s.Islands == 2) {
+  if (s.Islands == kIslandsSome) {
     a.CoastPctKeep = 0.99;
     a.IslePctKeep = 0.01;
   }

@@ -42,7 +42,7 @@ void PassTurn(Game& g) {
   const Move pass = PassMove(s.Turn, s.Phase);
   if (!CheckMove(g, pass).legal()) return;
   ApplyMove(g, pass, MoveShow::AtOnce);
-  if (s.Phase == 3 || s.Phase == 4)
+  if (s.Phase == kPhaseMoveSource || s.Phase == kPhaseMoveDestination)
     NextTurn(g);
   else
     NextPhase(g);
@@ -50,8 +50,8 @@ void PassTurn(Game& g) {
 
 void CancelMove(Game& g) {
   GameState& s = g.state;
-  if (s.Phase != 4) return;
-  s.Phase = 3;
+  if (s.Phase != kPhaseMoveDestination) return;
+  s.Phase = kPhaseMoveSource;
   s.Flags.MoveSourceChosen = false;
   s.Flags.MoveDone = false;
   SetUpPlayerControls(g);

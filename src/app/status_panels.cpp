@@ -102,8 +102,8 @@ void PopulateCountryFrame(Game& g, int viewer, std::int32_t v) {
   const Map& map = *g.map;
   if (v >= 1 && v <= map.NumberOfCountries()) {
     FillCountry(g, viewer, v);
-  } else if (v >= Map::kFirstWaterCode && v - 1000 <= map.NumberOfWaters()) {
-    FillWater(g, v - 1000);
+  } else if (v >= Map::kFirstWaterCode && v - kWaterCodeBase <= map.NumberOfWaters()) {
+    FillWater(g, v - kWaterCodeBase);
   } else {
     return;
   }

@@ -49,7 +49,32 @@ constexpr bool InRange(const SettingKey& entry, std::int16_t value) {
 // Every option at its start value.
 GameSettings StartSettings();
 
-// The values of the options that have names in the rules.
+// The values of the options that the code tells apart. Options not named here (the sizes and
+// percentages, Events, the 0/1 switches) are only ever used as numbers.
+enum IslandsValue : std::int16_t {
+  kIslandsNone = 1,
+  kIslandsSome = 2,  // the only choice that changes how coasts and isles are kept
+  kIslandsLots = 3,
+};
+enum InitTroopPlValue : std::int16_t {
+  kPlacementNone = 1,    // neutral countries start empty
+  kPlacementSparse = 2,  // each further step fills a quarter more of them
+  kPlacementNormal = 3,
+  kPlacementDense = 4,
+  kPlacementAll = 5,     // every country inhabited
+};
+enum InitTroopCtValue : std::int16_t { kTroopsFew = 1, kTroopsNormal = 2, kTroopsLots = 3 };
+// Reinforcements are per owned country; none at all skips the reinforcement phase.
+constexpr std::int16_t kNoBonusTroops = 0;
+// How far strength carries across water.
+enum ShipsValue : std::int16_t {
+  kShipsRafts = 1,       // a tenth
+  kShipsSkiffs = 2,      // a quarter
+  kShipsDestroyers = 3,  // half
+  kShipsBattleships = 4,  // all of it
+};
+// 1..6 name the slot that moves first.
+constexpr std::int16_t kFirstTurnRandom = 7;
 enum HQSelectValue : std::int16_t { kHQChosenByPlayers = 1, kHQAutomatic = 2 };
 enum ConquerValue : std::int16_t {
   kConquerToVictor = 1,        // the fallen player's countries go to the victor
@@ -64,6 +89,27 @@ enum PortsValue : std::int16_t {
   kPortsUnlessRout = 3,  // kept unless the battle was a rout
   kPortsByChance = 4,    // kept on an even draw
 };
+enum BordersValue : std::int16_t {
+  kBordersBigDottedLines = 1,  // 1..4 are dotted styles drawn from the border sheet
+  kBordersBigDots = 2,
+  kBordersHashMarks = 3,
+  kBordersSmallDots = 4,
+  kBordersContours = 5,
+  kBordersNone = 6,
+};
 enum SoundValue : std::int16_t { kSoundOn = 1, kSoundOff = 2 };
+// How long the computer players pause; the fastest does not pause at all.
+enum AISpeedValue : std::int16_t {
+  kAISpeedFastest = 1,
+  kAISpeedFast = 2,
+  kAISpeedMedium = 3,
+  kAISpeedSlow = 4,
+};
+// The map and window size.
+enum ResolutionValue : std::int16_t {
+  kResolution640x480 = 1,
+  kResolution800x600 = 2,
+  kResolution1024x768 = 3,
+};
 
 }  // namespace tumbra

@@ -43,7 +43,7 @@ void MoveBall(GameScene& g, Ball& b, float width, float height) {
     // Debris that comes down on water is gone, and leaves a splash even when it came to rest.
     std::int32_t cx = Nearest((b.Xpos - 2) / 8 + 1);
     std::int32_t cy = Nearest((sh - 2) / 8.0 + 1);
-    if (g.map->Grid(cx, cy) > 999) {
+    if (g.map->Grid(cx, cy) >= kWaterCodeBase) {
       b.Enabled = 0;
       StartSplash(g, Int(b.Xpos), sh);
     }

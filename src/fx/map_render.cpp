@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fx/game_scene.h"
+#include "base/country_type.h"
 #include "base/random.h"
 #include "fx/map_render_blit.h"
 
@@ -14,8 +15,9 @@ using namespace sheet;
 
 constexpr std::int32_t kOutside = -1;
 
-bool IsWaterValue(std::int32_t v) { return v == 0 || v >= 999; }
-bool IsLandValue(std::int32_t v) { return v >= 1 && v <= Map::kLastLandValue; }
+// An empty cell (0) draws as water too.
+bool DrawnAsWater(std::int32_t v) { return v == 0 || IsWaterValue(v); }
+bool IsCountryCell(std::int32_t v) { return v >= 1 && IsLandValue(v); }
 
 // Int(v * parts), kept inside the sheet's variant sets even for a damaged variation value.
 int Variant(float v, int parts) { return std::clamp(Int(static_cast<double>(v) * parts), 0, parts - 1); }
@@ -48,8 +50,8 @@ class MapPainter {
 
  private:
   std::int32_t At(int x, int y) const { return map_.InGrid(x, y) ? map_.Cell(x, y) : kOutside; }
-  bool Drawable(std::int32_t v) const { return IsLandValue(v) && v <= regions_; }
-  bool Other(std::int32_t v, std::int32_t c) const { return IsLandValue(v) && v != c; }
+  bool Drawable(std::int32_t v) const { return IsCountryCell(v) && v <= regions_; }
+  bool Other(std::int32_t v, std::int32_t c) const { return IsCountryCell(v) && v != c; }
   std::int32_t Shown(std::int32_t c) const { return ShownColor(g_, c); }
 
   void Sprite(int xd, int yd, int w, int h, int mx, int my, int cx, int cy) {
@@ -61,14 +63,14 @@ class MapPainter {
     if (!Drawable(c)) return;
     const Neighbourhood n{At(x, y - 1), At(x, y + 1), At(x + 1, y),    At(x - 1, y),
                           At(x + 1, y - 1), At(x - 1, y - 1), At(x + 1, y + 1)};
-    const int m = (IsWaterValue(n.R) ? 1 : 0) + (IsWaterValue(n.L) ? 2 : 0) +
-                  (IsWaterValue(n.D) ? 4 : 0) + (IsWaterValue(n.U) ? 8 : 0);
+    const int m = (DrawnAsWater(n.R) ? 1 : 0) + (DrawnAsWater(n.L) ? 2 : 0) +
+                  (DrawnAsWater(n.D) ? 4 : 0) + (DrawnAsWater(n.U) ? 8 : 0);
     const float v = map_.CellVariation(x, y);
     const int set = Variant(v, 4);
     const int b = 19 * set;
     const int px = (x - 1) * kTile, py = (y - 1) * kTile;
     const int colorY = ColorY(Shown(c));
-    const bool contours = borders_ == 5;
+    const bool contours = borders_ == kBordersContours;
     const int maskY = kTileMaskRow * kTile;
 
     Sprite(px, py, kTile, kTile, (b + m) * kTile, maskY, (b + m) * kTile, colorY);
@@ -79,7 +81,7 @@ class MapPainter {
       if (Other(n.R, c)) Sprite(px, py, kTile, kTile, 2 * kTile, rowY, lineColorX, rowY);
     }
 
-    if (map_.CountryType(c) & 2) Headquarters(px, py, b + m);
+    if (HasHQBit(map_.CountryType(c))) Headquarters(px, py, b + m);
 
     // Fillets round off the diagonal corners of the neighbours, in the neighbours' colours.
     const int filletMaskY = (contours ? kFilletContourRow : kTileMaskRow) * kTile;
@@ -95,9 +97,9 @@ class MapPainter {
 
     if (contours && colorY >= 0) CornerOpenings(x, y, c, n, set, px, py, colorY);
 
-    if ((map_.CountryType(c) & 1) && m >= 1 && m <= 14) Pier(px, py, m, Variant(v, 3));
+    if (HasPortBit(map_.CountryType(c)) && m >= 1 && m <= 14) Pier(px, py, m, Variant(v, 3));
 
-    if (borders_ >= 1 && borders_ <= 4) {
+    if (borders_ >= kBordersBigDottedLines && borders_ <= kBordersSmallDots) {
       const int first = 4 * (borders_ - 1);
       const int markY = kMarkMaskRow * kTile, blackY = kMarkColorRow * kTile;
       // Order: top, right, left, bottom; the sheet's sides are top 0, bottom 1, right 2, left 3.
@@ -131,7 +133,7 @@ class MapPainter {
       BlockTransfer(dest_, px + dx, py + dy, w, h, src_, dx, colorY + dy, RasterOp::Copy);
     };
     // A matching diagonal lies inside the grid, so the neighbour's variation is read only then.
-    if (n.U != c && n.U < 999) {
+    if (n.U != c && IsLandValue(n.U)) {
       const bool right = n.R == c && n.UR == c, left = n.L == c && n.UL == c;
       if (right || left) {
         const int len = std::min(C, 5 - Variant(map_.CellVariation(x, y - 1), 4));
@@ -139,7 +141,7 @@ class MapPainter {
         if (left) copy(0, 0, len, 1);
       }
     }
-    if (n.R != c && n.R < 999) {
+    if (n.R != c && IsLandValue(n.R)) {
       const bool up = n.U == c && n.UR == c, down = n.D == c && n.DR == c;
       if (up || down) {
         const int len = std::min(C, 5 - Variant(map_.CellVariation(x + 1, y), 4));
@@ -170,7 +172,7 @@ class MapPainter {
     const std::int32_t x = map_.DigitCoords(c, 1), y = map_.DigitCoords(c, 2);
     if (!map_.InGrid(x, y)) return;  // no digit cell placed
     // Counts never leave 0..999; a larger one from outside shows as 999, not as sheet garbage.
-    const std::int32_t n = std::min<std::int32_t>(map_.TroopCount(c), 999);
+    const std::int32_t n = std::min<std::int32_t>(map_.TroopCount(c), kTroopCap);
     if (n <= 0) return;
 
     bool black = map_.FlashShown(c) != 0;

@@ -28,7 +28,7 @@ void PlayColour(GameScene& g, const char* stem, int colour) {
 }  // namespace
 
 void PlaySfx(GameScene& g, const std::string& name) {
-  if (g.state.Settings.Sound == 2) return;
+  if (g.state.Settings.Sound == kSoundOff) return;
   g.platform.PlaySound(g.state.SfxFolder + name);
 }
 

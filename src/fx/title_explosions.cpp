@@ -22,7 +22,7 @@ struct Cell {
 bool HasLand(const Map& map) {
   for (int y = 1; y <= map.Ysize(); ++y) {
     for (int x = 1; x <= map.Xsize(); ++x) {
-      if (map.Cell(x, y) <= Map::kLastLandValue) return true;
+      if (IsLandValue(map.Cell(x, y))) return true;
     }
   }
   return false;
@@ -33,7 +33,7 @@ std::optional<Cell> RandomLandCell(const Map& map, Random& view) {
   for (int tries = 0; tries < kMaxCellTries; ++tries) {
     std::int32_t column = Int(view.Draw() * map.Xsize()) + 1;
     std::int32_t row = Int(view.Draw() * map.Ysize()) + 1;
-    if (map.Grid(column, row) <= Map::kLastLandValue) return Cell{column, row};
+    if (IsLandValue(map.Grid(column, row))) return Cell{column, row};
   }
   return std::nullopt;
 }

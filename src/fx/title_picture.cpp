@@ -2,6 +2,8 @@
 // the emblem's sectors, blank the sea. The last six rows stay blank.
 #include "fx/title_picture.h"
 
+#include "base/settings_table.h"
+
 namespace tumbra {
 
 namespace {
@@ -89,7 +91,7 @@ constexpr std::array<std::string_view, 38> kLargePicture = {
 }  // namespace
 
 std::span<const std::string_view> TitlePicture(int resolution) {
-  if (resolution == 1) return kSmallPicture;
+  if (resolution == kResolution640x480) return kSmallPicture;
   return kLargePicture;
 }
 

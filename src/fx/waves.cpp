@@ -37,7 +37,7 @@ void MaybeStartCrest(GameScene& g, Wave& w) {
   const Map& map = *g.map;
   std::int32_t x = Int(view.Draw() * map.Xsize()) + 1;
   std::int32_t y = Int(view.Draw() * map.Ysize()) + 1;
-  if (map.Grid(x, y) < 1000) return;
+  if (map.Grid(x, y) < kWaterCodeBase) return;
   w.Enabled = -1;
   w.Frame = 0;
   w.Count = 0;

@@ -19,7 +19,7 @@ constexpr std::int32_t kUnassigned = 999;  // later: water touching land
 constexpr std::int32_t kOpenWater = 0;
 constexpr std::int32_t kStuck = -37;
 
-bool IsCountry(std::int32_t v) { return v >= 1 && v <= Map::kLastLandValue; }
+bool IsCountry(std::int32_t v) { return v >= 1 && IsLandValue(v); }
 // Water, unassigned or a stuck mark: what a growing country may take.
 bool IsFreeValue(std::int32_t v) { return v >= kUnassigned || v <= 0; }
 

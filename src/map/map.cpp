@@ -57,14 +57,14 @@ bool Map::RedimensionStuff(std::int32_t countries, std::int32_t lakeCode) {
   troopCount_.assign(size, 0);
   countryType_.assign(size, 0);
   countryName_.assign(size, std::string());
-  waterName_.assign(static_cast<std::size_t>(lakeCode - 1000) + 1, std::string());
+  waterName_.assign(static_cast<std::size_t>(lakeCode - kWaterCodeBase) + 1, std::string());
   flash_.assign(size, {});
   return true;
 }
 
 bool Map::AllocateWaterNames() {
   if (LakeCode < kFirstWaterCode || LakeCode > kMaxLakeCode) return false;
-  waterName_.assign(static_cast<std::size_t>(LakeCode - 1000) + 1, std::string());
+  waterName_.assign(static_cast<std::size_t>(LakeCode - kWaterCodeBase) + 1, std::string());
   return true;
 }
 

@@ -39,7 +39,8 @@ class Map {
   std::int16_t Xsize() const { return xsize_; }
   std::int16_t Ysize() const { return ysize_; }
   std::int16_t NumberOfCountries() const { return countries_; }
-  std::int32_t NumberOfWaters() const { return LakeCode - 1000; }  // entries of WaterName
+  // Entries of WaterName.
+  std::int32_t NumberOfWaters() const { return LakeCode - kWaterCodeBase; }
 
   // Clamped access: coordinates outside 1..Xsize, 1..Ysize move to the nearest edge cell and
   // the clamped values are written back into the caller's variables.

@@ -24,7 +24,7 @@ void Map::PlaceDigits(Random& rng) {
     for (int y = 1; y <= ysize_; ++y) {
       const std::int32_t c = Cell(x, y);
       // Only countries with a table entry; a damaged file may hold land values above N.
-      if (c < 1 || c > kLastLandValue || c > countries_) continue;
+      if (c < 1 || IsWaterValue(c) || c > countries_) continue;
 
       std::int16_t score = 0;
       for (int dx = -2; dx <= 2; ++dx) {

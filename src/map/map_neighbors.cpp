@@ -53,7 +53,7 @@ bool Map::BuildNeighbors() {
       const std::int32_t a = Cell(x, y);
       // Water has no list. A land value without a table entry (0 or below, or above N, as a
       // damaged file can hold) owns no list either; as a neighbour b it is still recorded.
-      if (a > kLastLandValue || a < 1 || a > countries_) continue;
+      if (IsWaterValue(a) || a < 1 || a > countries_) continue;
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kDx[d];
         const int ny = y + kDy[d];

@@ -8,7 +8,7 @@ namespace tumbra {
 
 namespace {
 
-bool IsLand(std::int32_t value) { return value >= 1 && value <= Map::kLastLandValue; }
+bool IsLand(std::int32_t value) { return value >= 1 && IsLandValue(value); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void Map::BuildVariation(Random& rng) {
       for (int d = 0; d < 4 && !coastal; ++d) {
         if (!InGrid(x + kDx[d], y + kDy[d])) continue;
         const std::int32_t b = Cell(x + kDx[d], y + kDy[d]);
-        coastal = b == 0 || b >= 999;
+        coastal = b == 0 || IsWaterValue(b);
       }
 
       if (coastal && !anchored[c]) {

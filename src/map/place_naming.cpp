@@ -43,7 +43,7 @@ std::string LakeName(const std::string& word, int form) {
 
 // A country whose only neighbour is one body of water.
 bool IsIsland(const Map& map, int country) {
-  return map.Neighbors(country, 1) > 999 && map.Neighbors(country, 2) == 0;
+  return map.Neighbors(country, 1) >= kWaterCodeBase && map.Neighbors(country, 2) == 0;
 }
 
 // Indexed by water body number: true for the bodies with a cell on the grid's edge. One walk
@@ -52,7 +52,7 @@ std::vector<bool> WatersOnEdge(const Map& map) {
   const int waters = map.NumberOfWaters();
   std::vector<bool> onEdge(static_cast<std::size_t>(waters) + 1, false);
   const auto mark = [&](int x, int y) {
-    const std::int32_t water = map.Cell(x, y) - 1000;
+    const std::int32_t water = map.Cell(x, y) - kWaterCodeBase;
     if (water >= 1 && water <= waters) onEdge[static_cast<std::size_t>(water)] = true;
   };
   const int xsize = map.Xsize();

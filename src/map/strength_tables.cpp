@@ -21,8 +21,6 @@ std::vector<std::int32_t> ListOf(const Map& map, int country) {
   return entries;
 }
 
-bool IsWaterCode(std::int32_t e) { return e > Map::kLastLandValue; }
-
 }  // namespace
 
 StrengthTables MakeStrengthTables(const Map& map) {
@@ -35,12 +33,12 @@ StrengthTables MakeStrengthTables(const Map& map) {
   // Countries per water code, each once.
   std::vector<std::vector<std::int16_t>> onWater(map.NumberOfWaters() + 1);
   auto waterIndex = [&](std::int32_t code) -> int {
-    const std::int32_t w = code - 1000;
+    const std::int32_t w = code - kWaterCodeBase;
     return w >= 1 && w < static_cast<std::int32_t>(onWater.size()) ? w : 0;
   };
   for (int c = 1; c <= n; ++c) {
     for (std::int32_t e : lists[c]) {
-      const int w = IsWaterCode(e) ? waterIndex(e) : 0;
+      const int w = IsWaterValue(e) ? waterIndex(e) : 0;
       if (w != 0 && (onWater[w].empty() || onWater[w].back() != c))
         onWater[w].push_back(static_cast<std::int16_t>(c));
     }
@@ -66,7 +64,7 @@ StrengthTables MakeStrengthTables(const Map& map) {
     t.waterStart[target] = static_cast<std::int32_t>(t.water.size());
     seen[target] = 1;
     for (std::int32_t e : lists[target]) {
-      const int w = IsWaterCode(e) ? waterIndex(e) : 0;
+      const int w = IsWaterValue(e) ? waterIndex(e) : 0;
       if (w == 0) continue;
       for (std::int16_t c : onWater[w]) {
         if (seen[c]) continue;

@@ -1,5 +1,6 @@
 #include "rules/action_reach.h"
 
+#include "base/country_type.h"
 #include "map/map.h"
 
 namespace tumbra {
@@ -9,8 +10,6 @@ namespace {
 bool InMap(const Map& map, std::int32_t c) { return c >= 1 && c <= map.NumberOfCountries(); }
 
 bool IsWater(std::int32_t entry) { return entry >= Map::kFirstWaterCode; }
-
-bool HasPort(const Map& map, std::int32_t c) { return (map.CountryType(c) & 1) != 0; }
 
 // Neighbour lists end at the first empty entry.
 bool ListsEntry(const Map& map, std::int32_t country, std::int32_t entry) {
@@ -24,7 +23,8 @@ bool ListsEntry(const Map& map, std::int32_t country, std::int32_t entry) {
 
 bool PortedOwnCountryOn(const Map& map, std::int32_t water, int player) {
   for (int c = 1; c <= map.NumberOfCountries(); ++c) {
-    if (map.Owner(c) == player && HasPort(map, c) && ListsEntry(map, c, water)) return true;
+    if (map.Owner(c) == player && HasPortBit(map.CountryType(c)) && ListsEntry(map, c, water))
+      return true;
   }
   return false;
 }
@@ -47,7 +47,7 @@ bool CanAnnex(const Map& map, std::int32_t country, int player) {
 
 bool CanMoveTo(const Map& map, std::int32_t source, std::int32_t destination) {
   if (!InMap(map, source) || !InMap(map, destination)) return false;
-  const bool sourcePort = HasPort(map, source);
+  const bool sourcePort = HasPortBit(map.CountryType(source));
   for (int slot = 1; slot <= Map::MaxNeighbors; ++slot) {
     const std::int32_t e = map.Neighbors(destination, slot);
     if (e == 0) return false;

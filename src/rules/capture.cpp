@@ -13,19 +13,19 @@ bool IsCountry(const GameCore& g, std::int32_t country) {
 }
 bool IsSlot(int player) { return player >= 1 && player <= kNumSlots; }
 
-// Whether the port survives the change of hands. Ports 4 draws once at every change of hands,
-// port or not, so the draws of a seeded game do not depend on where ports stand.
+// Whether the port survives the change of hands. kPortsByChance draws once at every change of
+// hands, port or not, so the draws of a seeded game do not depend on where ports stand.
 bool KeepPort(GameCore& g) {
   switch (g.state.Settings.Ports) {
-    case 1:
+    case kPortsKept:
       return true;
-    case 3: {
+    case kPortsUnlessRout: {
       // Kept unless the battle was a rout: no defence at all, or more than four to one.
       const StrengthResults& s = g.state.Strength;
       return s.DefendStrength > 0 &&
              std::int64_t{s.AttackStrength} <= 4 * std::int64_t{s.DefendStrength};
     }
-    case 4:
+    case kPortsByChance:
       if (g.state.NetRole == kNetClient) return true;  // the host sends its own outcome
       return !(g.rng.Draw() < 0.5);
     default:
@@ -44,7 +44,7 @@ void BuildPort(GameCore& g, std::int32_t country) {
 bool IsCoastal(const GameCore& g, std::int32_t country) {
   if (!IsCountry(g, country)) return false;
   for (int k = 1; k <= Map::MaxNeighbors; ++k)
-    if (g.map->Neighbors(country, k) > Map::kLastLandValue) return true;
+    if (IsWaterValue(g.map->Neighbors(country, k))) return true;
   return false;
 }
 

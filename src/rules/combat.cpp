@@ -24,20 +24,20 @@ void MakeNeutral(GameCore& g, int country) {
 void ApplyConquer(GameCore& g, int country, int attacker, int defender) {
   Map& map = *g.map;
   switch (g.state.Settings.Conquer) {
-    case 1:
+    case kConquerToVictor:
       TakeCountry(g, country, attacker);
       UpdateOvertakenStats(g.stats, attacker, defender);
       break;
-    case 2:
+    case kConquerNeutral:
       MakeNeutral(g, country);
       map.SetCountryType(country, 0);
       break;
-    case 4:
+    case kConquerNeutralEmpty:
       MakeNeutral(g, country);
       map.SetCountryType(country, 0);
       map.TroopCount(country) = 0;
       break;
-    case 5:
+    case kConquerChaos:
       if (g.state.NetRole == kNetClient) break;  // the host sends the outcome
       map.SetCountryType(country, 0);
       if (g.rng.Draw() < 0.4) map.TroopCount(country) = 0;
@@ -48,7 +48,7 @@ void ApplyConquer(GameCore& g, int country, int attacker, int defender) {
         UpdateOvertakenStats(g.stats, attacker, defender);
       }
       break;
-    default:  // 3: loyal to the fallen player
+    default:  // kConquerLoyal: they stay the fallen player's
       break;
   }
 }
@@ -64,7 +64,7 @@ void FallOfHQ(GameCore& g, std::int32_t hq, int attacker, int defender) {
   const int n = map.NumberOfCountries();
   for (int c = 1; c <= n; ++c)
     if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
-  if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == 5) {
+  if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == kConquerChaos) {
     g.show->AnnounceOutcome(Outcome::Countries, hq);
     g.show->RefreshPanels();
     g.show->RedrawScreen();
@@ -97,7 +97,7 @@ void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
 
   const bool empty = map.TroopCount(country) == 0;
   // A player already out has no HQ to lose, whatever bit a country still carries.
-  if (empty && defenderPlays && (map.CountryType(country) & kHQBit)) {
+  if (empty && defenderPlays && HasHQBit(map.CountryType(country))) {
     FallOfHQ(g, country, attacker, defender);
   } else if (!empty) {
     g.show->Play(Cue::SmallBoom);  // the attack was absorbed
@@ -105,7 +105,7 @@ void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
     UpdateOvertakenStats(g.stats, attacker, defender);
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);
-    if (g.state.NetRole == kNetHost && g.state.Settings.Ports == 4) {
+    if (g.state.NetRole == kNetHost && g.state.Settings.Ports == kPortsByChance) {
       g.show->AnnounceOutcome(Outcome::Port, country);
       g.show->RefreshPanels();
       g.show->RedrawMap();

@@ -21,7 +21,7 @@ std::int16_t FirstPlayer(GameCore& g) {
   if (first >= 1 && first <= kNumSlots) return first;
   // Anything else than 7 is not a setting the dialogs give; and with no active slot the draw
   // would never end.
-  if (first != 7 || !AnyActiveSlot(g.state)) return 1;
+  if (first != kFirstTurnRandom || !AnyActiveSlot(g.state)) return 1;
   for (;;) {
     const int slot = Int(g.rng.Draw() * kNumSlots) + 1;
     if (g.state.Players[slot].PlayerKind > kKindInactive) return static_cast<std::int16_t>(slot);
@@ -37,7 +37,7 @@ void ResetForNewGame(GameCore& g) {
     s.Players[slot].PlayerTroops = 0;
   }
   for (auto& row : s.PairFactor) row.fill(1);
-  s.Phase = 1;
+  s.Phase = kPhaseReinforce;
   if (s.NetRole != kNetClient) {
     // A client's countries are the host's, received before its own start.
     Map& m = *g.map;
@@ -58,7 +58,7 @@ void ResetForNewGame(GameCore& g) {
 }
 
 void AutoSelectHQs(GameCore& g, const HQChooser& chooseHQ) {
-  if (g.state.Settings.HQSelect != 2) return;
+  if (g.state.Settings.HQSelect != kHQAutomatic) return;
   g.show->RefreshCommentary();
   g.platform.DoEvents();
   // The start slot is drawn afresh, independently of the first player.
@@ -66,7 +66,7 @@ void AutoSelectHQs(GameCore& g, const HQChooser& chooseHQ) {
   int start = 1;
   if (first >= 1 && first <= kNumSlots)
     start = first;
-  else if (first == 7)
+  else if (first == kFirstTurnRandom)
     start = Int(g.rng.Draw() * kNumSlots) + 1;
   for (int k = 0; k < kNumSlots; ++k) {
     const int slot = (start - 1 + k) % kNumSlots + 1;
@@ -99,7 +99,7 @@ void StartGame(GameCore& g, const HQChooser& chooseHQ) {
 }
 
 bool AllHQsChosen(const GameCore& g) {
-  if (g.state.Settings.HQSelect != 2) return true;
+  if (g.state.Settings.HQSelect != kHQAutomatic) return true;
   for (int slot = 1; slot <= kNumSlots; ++slot) {
     const Player& p = g.state.Players[slot];
     if (p.PlayerKind > kKindInactive && p.PlayerCountries == 0) return false;

@@ -33,6 +33,14 @@ enum PlayerKindValue : std::int16_t {
   kKindRemote = 5,
 };
 
+// The steps of a turn, in order; Phase holds one of them.
+enum PhaseValue : std::int16_t {
+  kPhaseReinforce = 1,        // place the turn's reinforcements
+  kPhaseAct = 2,              // one attack, annex or port
+  kPhaseMoveSource = 3,       // choose the country to move troops from
+  kPhaseMoveDestination = 4,  // choose where they go and how many
+};
+
 constexpr int kNumPersonalities = 12;
 constexpr std::size_t kMaxPlayerNameLength = 10;
 
@@ -91,7 +99,7 @@ struct GameState {
 
   // Turn state. Turn and Phase belong to the main window; other code uses the accessors.
   std::int16_t Turn = 1;
-  std::int16_t Phase = 1;
+  std::int16_t Phase = kPhaseReinforce;
   std::int32_t TurnCounter = 0;
   TurnFlags Flags;
   std::int32_t MoveSource = 0;

@@ -14,9 +14,9 @@ struct TroopRange {
 
 TroopRange RangeFor(std::int16_t initTroopCt) {
   switch (initTroopCt) {
-    case 1: return {10, 1, 10};
-    case 3: return {100, 40, 60};
-    default: return {50, 10, 40};
+    case kTroopsFew: return {10, 1, 10};
+    case kTroopsLots: return {100, 40, 60};
+    default: return {50, 10, 40};  // kTroopsNormal
   }
 }
 
@@ -24,7 +24,7 @@ TroopRange RangeFor(std::int16_t initTroopCt) {
 bool TouchesTroops(const Map& m, int c) {
   for (int k = 1; k <= Map::MaxNeighbors; ++k) {
     const std::int32_t n = m.Neighbors(c, k);
-    if (n < 1 || n > Map::kLastLandValue) return false;
+    if (n < 1 || IsWaterValue(n)) return false;
     if (n <= m.NumberOfCountries() && m.TroopCount(n) > 0) return true;
   }
   return false;
@@ -58,7 +58,7 @@ void PlaceInitialTroops(GameCore& g) {
   const int n = m.NumberOfCountries();
   for (int c = 1; c <= n; ++c) m.TroopCount(c) = 0;
   const std::int16_t placement = g.state.Settings.InitTroopPl;
-  if (placement == 1 || n == 0) return;
+  if (placement == kPlacementNone || n == 0) return;
   const TroopRange r = RangeFor(g.state.Settings.InitTroopCt);
   for (int p = 0; p < g.state.NumActivePlayers; ++p) PlaceStrongCountry(g, r);
   const double share = (placement - 1) * 0.25;

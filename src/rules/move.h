@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "rules/game_state.h"
+
 namespace tumbra {
 
 enum class MoveKind : std::int16_t {
@@ -34,13 +36,13 @@ inline Move HQChoice(int player, std::int16_t phase, std::int32_t country) {
   return {MoveKind::ChooseHQ, static_cast<std::int16_t>(player), phase, country, 0, 0};
 }
 inline Move Reinforcement(int player, std::int32_t country) {
-  return {MoveKind::Reinforce, static_cast<std::int16_t>(player), 1, country, 0, 0};
+  return {MoveKind::Reinforce, static_cast<std::int16_t>(player), kPhaseReinforce, country, 0, 0};
 }
 inline Move ActionOn(int player, std::int32_t country) {
-  return {MoveKind::Act, static_cast<std::int16_t>(player), 2, country, 0, 0};
+  return {MoveKind::Act, static_cast<std::int16_t>(player), kPhaseAct, country, 0, 0};
 }
 inline Move SourceChoice(int player, std::int32_t country) {
-  return {MoveKind::ChooseSource, static_cast<std::int16_t>(player), 3, country, 0, 0};
+  return {MoveKind::ChooseSource, static_cast<std::int16_t>(player), kPhaseMoveSource, country, 0, 0};
 }
 inline Move TroopMove(int player, std::int16_t phase, std::int32_t source,
                       std::int32_t destination, std::int32_t troops) {

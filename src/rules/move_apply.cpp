@@ -162,7 +162,8 @@ bool ApplyAndShow(GameCore& g, const Move& m, MoveShow show) {
       return ApplyTroopMove(g, m, show);
     case MoveKind::Pass:
       // A troop move given up before its source was chosen passes without a sound.
-      if (!(m.phase == 4 && g.state.Phase == 3)) g.show->Play(Cue::Pass);
+      if (!(m.phase == kPhaseMoveDestination && g.state.Phase == kPhaseMoveSource))
+        g.show->Play(Cue::Pass);
       return true;
     case MoveKind::Resign:
       return false;

@@ -16,16 +16,17 @@ MoveVerdict Refused(const char* reason) { return {MoveVerdict::Refused, reason};
 
 MoveVerdict CheckHQ(const GameCore& g, const Move& m) {
   // With automatic HQs the game start has chosen them all; there is nothing to choose.
-  if (g.state.Settings.HQSelect == 2) return Ignored();
+  if (g.state.Settings.HQSelect == kHQAutomatic) return Ignored();
   if (g.map->Owner(m.country) != 0) return Refused("That country is already taken.");
   return Legal();
 }
 
 MoveVerdict CheckReinforce(const GameCore& g, const Move& m) {
-  if (g.state.Flags.ReinforcementsPlaced || g.state.Settings.BonusTroops == 0) return Ignored();
+  if (g.state.Flags.ReinforcementsPlaced || g.state.Settings.BonusTroops == kNoBonusTroops)
+    return Ignored();
   if (g.map->Owner(m.country) != m.player)
     return Refused("You must put troops in your own country.");
-  if (g.map->TroopCount(m.country) > 998) return Refused(kMaxedOut);
+  if (g.map->TroopCount(m.country) >= kTroopCap) return Refused(kMaxedOut);
   return Legal();
 }
 
@@ -35,7 +36,7 @@ MoveVerdict CheckAct(GameCore& g, const Move& m) {
   if (owner == m.player) {
     if (!IsCoastal(g, m.country))
       return Refused("To build a port, a country must border a body of water.");
-    if ((g.map->CountryType(m.country) & kPortBit) != 0)
+    if (HasPortBit(g.map->CountryType(m.country)))
       return Refused("That country already has a port.");
     return Legal();
   }
@@ -65,7 +66,8 @@ MoveVerdict CheckTroopMove(const GameCore& g, const Move& m) {
   const Map& map = *g.map;
   if (s.Flags.MoveDone) return Ignored();
   // In phase 4 the source is the one chosen in phase 3; a whole move comes in phase 3.
-  if (m.phase == 4 ? m.source != s.MoveSource : s.Flags.MoveSourceChosen) return Ignored();
+  if (m.phase == kPhaseMoveDestination ? m.source != s.MoveSource : s.Flags.MoveSourceChosen)
+    return Ignored();
   if (m.source < 1 || m.source > map.NumberOfCountries()) return Ignored();
   // Troops are moved, never made.
   if (m.troops <= 0 || m.troops > map.TroopCount(m.source)) return Ignored();
@@ -82,7 +84,8 @@ MoveVerdict CheckPass(const GameCore& g, const Move& m) {
   const std::int16_t phase = g.state.Phase;
   if (g.state.Flags.PassPressed) return Ignored();
   // A troop move given up before its source is chosen is a pass of phase 4.
-  if (m.phase != phase && !(m.phase == 4 && phase == 3)) return Ignored();
+  if (m.phase != phase && !(m.phase == kPhaseMoveDestination && phase == kPhaseMoveSource))
+    return Ignored();
   return Legal();
 }
 
@@ -100,15 +103,16 @@ MoveVerdict CheckMove(GameCore& g, const Move& m) {
   if (m.country < 1 || m.country > g.map->NumberOfCountries()) return Ignored();
   if (m.kind == MoveKind::ChooseHQ) return CheckHQ(g, m);
   const bool troopMove = m.kind == MoveKind::MoveTroops;
-  if (troopMove ? (m.phase != 3 && m.phase != 4) : false) return Ignored();
+  if (troopMove ? (m.phase != kPhaseMoveSource && m.phase != kPhaseMoveDestination) : false)
+    return Ignored();
   if (m.phase != s.Phase) return Ignored();
   switch (m.kind) {
     case MoveKind::Reinforce:
-      return m.phase == 1 ? CheckReinforce(g, m) : Ignored();
+      return m.phase == kPhaseReinforce ? CheckReinforce(g, m) : Ignored();
     case MoveKind::Act:
-      return m.phase == 2 ? CheckAct(g, m) : Ignored();
+      return m.phase == kPhaseAct ? CheckAct(g, m) : Ignored();
     case MoveKind::ChooseSource:
-      return m.phase == 3 ? CheckSource(g, m) : Ignored();
+      return m.phase == kPhaseMoveSource ? CheckSource(g, m) : Ignored();
     case MoveKind::MoveTroops:
       return CheckTroopMove(g, m);
     default:

@@ -2,6 +2,7 @@
 // target or share a body of water with it.
 #include "rules/strength.h"
 
+#include "base/country_type.h"
 #include "rules/game_core.h"
 #include "base/random.h"
 #include "map/map.h"
@@ -44,7 +45,7 @@ void StrengthCalculation(GameCore& g, int player, int country) {
   }
   for (std::int32_t i = t.waterStart[country]; i < t.waterStart[country + 1]; ++i) {
     const int c = t.water[i];
-    if (!(map.CountryType(c) & 1)) continue;
+    if (!HasPortBit(map.CountryType(c))) continue;
     const int owner = map.Owner(c);
     if (owner != player && owner != defender) continue;
     const std::int32_t troops = map.TroopCount(c);

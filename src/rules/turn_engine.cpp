@@ -30,7 +30,7 @@ void NextTurn(GameCore& g) {
   }
   if (next < 1) next = 1;
   s.Turn = static_cast<std::int16_t>(next);
-  s.Phase = 1;
+  s.Phase = kPhaseReinforce;
   TurnFlags& f = s.Flags;
   f.EventCheckedThisTurn = false;
   f.ReinforcementsPlaced = false;
@@ -55,10 +55,10 @@ void NextPhase(GameCore& g) {
   g.show->RefreshPanels();
   s.Flags.PassPressed = false;
   switch (s.Phase) {
-    case 1:
-      s.Phase = 2;
+    case kPhaseReinforce:
+      s.Phase = kPhaseAct;
       break;
-    case 2: {
+    case kPhaseAct: {
       const bool validTurn = s.Turn >= 1 && s.Turn <= kNumSlots;
       // With one country or none there is nothing to move.
       if (!validTurn || s.Players[s.Turn].PlayerCountries <= 1) {
@@ -67,18 +67,18 @@ void NextPhase(GameCore& g) {
         return;
       }
       g.show->ShowTroopMoveNumber(0);
-      s.Phase = 3;
+      s.Phase = kPhaseMoveSource;
       break;
     }
-    case 3: {
+    case kPhaseMoveSource: {
       const std::int32_t troops = MoveSourceTroops(g);
       g.show->ShowTroopMoveNumber(troops > 0 ? troops : 1);
-      s.Phase = 4;
+      s.Phase = kPhaseMoveDestination;
       g.show->RefreshControls();
       g.show->RefreshCommentary();
       return;
     }
-    case 4:
+    case kPhaseMoveDestination:
       NextTurn(g);
       g.show->RefreshControls();
       return;
