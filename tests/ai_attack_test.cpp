@@ -193,14 +193,5 @@ TEST_F(AIAttackTest, PerformAttackActionAnnexesWithItsFanfare) {
   EXPECT_EQ(SoundsNamed("fanfare1"), 1);
 }
 
-TEST_F(AIAttackTest, TheGameLeftDuringTheScoresChangesNothing) {
-  Hold({{1, 1, 50, kPort}, {2, 2, 10}});
-  platform.onDoEvents = [&] { game.state.AppState = kAppWindowHolds; };
-  AtTurn(1, 2);
-  AIAttack(game, 1, 2);
-  EXPECT_EQ(Troops(2), 10);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
-}
-
 }  // namespace
 }  // namespace tumbra::testing

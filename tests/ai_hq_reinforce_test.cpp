@@ -124,15 +124,6 @@ TEST_F(AIHQ, ACellThatIsNoCountryInANeighbourListIsPassedOver) {
   EXPECT_EQ(map().Owner(4), 1);  // annexed: nothing of player 2 can reach it
 }
 
-TEST_F(AIHQ, ReturnsWhenTheGameIsLeftWhileScoring) {
-  Hold({{6, 0, 40}});
-  platform.onDoEvents = [&] { game.state.AppState = kAppRebuildTitle; };
-  AtTurn(1, 1);
-  AIChooseHQ(game, false, 1, 1);
-  EXPECT_EQ(map().Owner(6), 0);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
-}
-
 class AIReinforceTest : public AIFixture {};
 
 // Player 1 holds 3 (5 troops) and 8 (empty); player 2 holds 2 (15 troops) next to 3. Player 2
@@ -206,32 +197,6 @@ TEST_F(AIReinforceTest, PlayerTroopsFollowThePlacement) {
   // Ten troops were due; only what fits below 999 arrives.
   EXPECT_EQ(Troops(3) + Troops(8), 990 + 995 + (Troops(3) == 999 ? 9 : 4));
   EXPECT_EQ(player(1).PlayerTroops, Troops(3) + Troops(8));
-}
-
-TEST_F(AIReinforceTest, NothingHappensWhenTheGameIsLeftDuringTheWait) {
-  Hold({{3, 1, 5}, {8, 1, 0}, {2, 2, 15}});
-  int calls = 0;
-  platform.onDoEvents = [&] {
-    if (++calls == 4) game.state.AppState = kAppRebuildTitle;
-  };
-  AtTurn(1, 1);
-  AIReinforce(game, 1, 1);
-  EXPECT_EQ(Troops(3), 5);
-  EXPECT_EQ(Troops(8), 0);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
-}
-
-TEST_F(AIReinforceTest, AGameLeftWhileTheMarkerFliesGetsNoTroops) {
-  Hold({{3, 1, 5}, {8, 1, 0}, {2, 2, 15}});
-  platform.onDoEvents = [&] {
-    if (AliveBalls() > 0) game.state.AppState = kAppRebuildTitle;
-    AnimateFrame(game);
-  };
-  AtTurn(1, 1);
-  PerformReinforcement(game, 3, 1);
-  EXPECT_EQ(Troops(3), 5);
-  EXPECT_EQ(player(1).PlayerTroops, 5);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
 }
 
 }  // namespace

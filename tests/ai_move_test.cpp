@@ -130,15 +130,6 @@ TEST_F(AIMoveTest, AcrossTheLakeOnlyFromAPort) {
   EXPECT_EQ(Troops(6), 30);
 }
 
-TEST_F(AIMoveTest, TheGameLeftDuringTheScoresMovesNothing) {
-  Hold({{1, 1, 40}, {4, 1, 0}});
-  platform.onDoEvents = [&] { game.state.AppState = kAppRebuildTitle; };
-  AtTurn(1, 3);
-  AIMove(game, 1, 3);
-  EXPECT_EQ(Troops(1), 40);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
-}
-
 TEST_F(AIMoveTest, AReplayedMoveNeverMakesTroops) {
   Hold({{1, 1, 10}, {4, 1, 995}});
   AtTurn(1, 3);

@@ -422,7 +422,12 @@ TEST_P(SeededGames, KeepTheBookkeepingToTheEnd) {
   // Computer players press on: most games end with a winner.
   EXPECT_GE(won, kGamesPerBlock / 2);
 }
-INSTANTIATE_TEST_SUITE_P(Hundred, SeededGames, ::testing::Range(0, 100 / kGamesPerBlock));
+INSTANTIATE_TEST_SUITE_P(Hundred, SeededGames, ::testing::Range(0, 100 / kGamesPerBlock),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           const int first = info.param * kGamesPerBlock + 1;
+                           return "Seeds" + std::to_string(first) + "To" +
+                                  std::to_string(first + kGamesPerBlock - 1);
+                         });
 
 }  // namespace
 }  // namespace tumbra

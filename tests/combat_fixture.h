@@ -53,7 +53,8 @@ class CombatFixture : public EffectsFixture {
   }
 
   // Sets the listed countries; the players' totals then follow the whole map.
-  void Hold(std::initializer_list<Holding> holdings) {
+  void Hold(std::initializer_list<Holding> holdings) { Hold(std::vector<Holding>(holdings)); }
+  void Hold(const std::vector<Holding>& holdings) {
     for (const Holding& h : holdings) {
       map().Owner(h.country) = static_cast<std::int16_t>(h.owner);
       map().TroopCount(h.country) = h.troops;

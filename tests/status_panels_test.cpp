@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "app/messages.h"
@@ -41,6 +42,12 @@ struct CommentaryCase {
   std::int32_t moving;
   const char* expected;
 };
+
+// A failing row prints its fields rather than its bytes.
+void PrintTo(const CommentaryCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << " phase " << c.phase << " countries " << c.countries << " bonus "
+      << c.bonus << " moving " << c.moving;
+}
 
 class MessageTableTest : public PanelTest, public ::testing::WithParamInterface<CommentaryCase> {};
 
@@ -100,7 +107,32 @@ const CommentaryCase kCommentaryCases[] = {
     {kKindComputer, 0, 4, 3, 0, ""},
     {kKindOpenNetworkSlot, 2, 4, 3, 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Rows, MessageTableTest, ::testing::ValuesIn(kCommentaryCases));
+// A row's name: the kind of player, then what its turn is at, e.g. HumanPlacing12 (troops) or
+// ComputerMoving5.
+std::string RowName(const ::testing::TestParamInfo<CommentaryCase>& info) {
+  const CommentaryCase& c = info.param;
+  std::string name;
+  switch (c.kind) {
+    case kKindHuman: name = "Human"; break;
+    case kKindComputer: name = "Computer"; break;
+    case kKindNetwork: name = "Network"; break;
+    case kKindOpenNetworkSlot: name = "OpenNetworkSlot"; break;
+    case kKindRemote: name = "Remote"; break;
+    default: name = "Kind" + std::to_string(c.kind); break;
+  }
+  // Without a country the player is still choosing its HQ, whatever the phase says.
+  if (c.countries == 0)
+    return name + "ChoosingHQ" + (c.phase == 1 ? "" : "InPhase" + std::to_string(c.phase));
+  switch (c.phase) {
+    case 1: return name + "Placing" + std::to_string(c.bonus * c.countries);
+    case 2: return name + "Acting";
+    case 3: return name + "Moving" + std::to_string(c.moving);
+    case 4: return name + "ChoosingDestination";
+    default: return name + "Phase" + std::to_string(c.phase);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MessageTableTest, ::testing::ValuesIn(kCommentaryCases), RowName);
 
 TEST_F(PanelTest, MessagesWaitForEveryHQInPlainColours) {
   Kinds({kKindHuman, kKindComputer});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+#include <string>
 
 #include "app/game.h"
 #include "app/layout.h"
@@ -16,6 +18,8 @@ struct Placement {
   int resolution;
   int firstColumn, lastColumn, firstRow, lastRow;
 };
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << "resolution " << p.resolution; }
 
 class TitleScreenTest : public ::testing::TestWithParam<Placement> {
  protected:
@@ -69,7 +73,10 @@ TEST_P(TitleScreenTest, PictureLiesWhereItsResolutionPutsIt) {
 INSTANTIATE_TEST_SUITE_P(Resolutions, TitleScreenTest,
                          ::testing::Values(Placement{1, 2, 65, 5, 40},
                                            Placement{2, 4, 83, 12, 49},
-                                           Placement{3, 18, 97, 22, 59}));
+                                           Placement{3, 18, 97, 22, 59}),
+                         [](const ::testing::TestParamInfo<Placement>& info) {
+                           return "Resolution" + std::to_string(info.param.resolution);
+                         });
 
 TEST(TitlePictureTest, SizesLettersEmblemAndBlankFoot) {
   for (int resolution : {1, 2}) {

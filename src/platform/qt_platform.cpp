@@ -39,7 +39,19 @@ QtPlatform::~QtPlatform() {
   for (auto& w : windows_) delete w.data();
 }
 
-void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+void QtPlatform::DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (byHand_ && whileEventsRun_) whileEventsRun_();
+}
+
+void QtPlatform::DriveTimersByHand(std::function<void()> whileEventsRun) {
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    running_[i] = timers_[i].isActive();
+    timers_[i].stop();
+  }
+  byHand_ = true;
+  whileEventsRun_ = std::move(whileEventsRun);
+}
 
 void QtPlatform::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
@@ -54,6 +66,10 @@ std::string QtPlatform::ShortDateTime() {
 void QtPlatform::SetTimer(TimerId id, int intervalMs, bool enabled) {
   QTimer& t = timers_[static_cast<std::size_t>(id)];
   t.setInterval(intervalMs);
+  if (byHand_) {
+    running_[static_cast<std::size_t>(id)] = enabled;
+    return;
+  }
   if (enabled && !t.isActive()) t.start();
   if (!enabled) t.stop();
 }
@@ -232,6 +248,7 @@ void QtPlatform::RestoreWindow() {
 void QtPlatform::Quit() {
   quitRequested_ = true;
   for (auto& t : timers_) t.stop();
+  running_.fill(false);
   QCoreApplication::quit();
 }
 

@@ -32,6 +32,15 @@ class QtPlatform : public Platform {
   // Called when the map picture should be shown again.
   void SetPaintMapHandler(std::function<void()> handler) { paintMapHandler_ = std::move(handler); }
 
+  // For tests that drive the timers tick by tick: the Qt timers stop for good and SetTimer only
+  // records which timers run. FireTimer delivers one tick the way a timeout would, and
+  // `whileEventsRun` runs at every DoEvents for the ticks that would come meanwhile.
+  void DriveTimersByHand(std::function<void()> whileEventsRun);
+  bool TimerRunning(TimerId id) const { return running_[static_cast<std::size_t>(id)]; }
+  void FireTimer(TimerId id) {
+    if (timerHandler_) timerHandler_(id);
+  }
+
   void DoEvents() override;
   std::int64_t NowMs() override { return clock_.elapsed(); }
   void Sleep(int ms) override;
@@ -59,6 +68,9 @@ class QtPlatform : public Platform {
   QPointer<QMainWindow> window_;
   QElapsedTimer clock_;
   std::array<QTimer, 3> timers_;
+  bool byHand_ = false;
+  std::array<bool, 3> running_{};
+  std::function<void()> whileEventsRun_;
   std::function<void(TimerId)> timerHandler_;
   std::function<void()> refreshHandler_;
   std::function<void()> paintMapHandler_;

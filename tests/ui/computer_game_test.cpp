@@ -1,9 +1,9 @@
 // A human at this computer against five computer players, each with its own personality, in
-// the real window: the computers take their turns from the game loop and the game runs to its
-// winner, with the panels agreeing with the map whenever the human is to move.
+// the real window: the computers take their turns from the game loop, driven tick by tick, and
+// the game runs to its winner, with the panels agreeing with the map whenever the human is to
+// move.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <string>
 
 #include "plain_player.h"
@@ -22,22 +22,21 @@ using ComputerGameTest = testing::PlainPlayerFixture;
 
 TEST_F(ComputerGameTest, FiveComputersPlayTheirTurnsToAWinner) {
   StartWith(kSettings);
+  DriveTimersByHand();
   window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
   ASSERT_EQ(game.state.AppState, kAppPlaying);
   const GameState& s = game.state;
-  QElapsedTimer clock;
-  clock.start();
   int humanSteps = 0;
   std::int32_t lastRound = -1;
-  qint64 lastProgress = 0;
+  int stepsThisRound = 0;
   while (s.AppState == kAppPlaying) {
-    // The round counter must keep moving while the computers play.
+    // The round counter must keep moving: a round is six turns of a few ticks or clicks each.
     if (s.TurnCounter != lastRound) {
       lastRound = s.TurnCounter;
-      lastProgress = clock.elapsed();
+      stepsThisRound = 0;
     }
-    ASSERT_LT(clock.elapsed() - lastProgress, 60000) << "stuck in round " << s.TurnCounter
-                                                     << " with slot " << s.Turn;
+    ASSERT_LT(++stepsThisRound, 1000)
+        << "stuck in round " << s.TurnCounter << " with slot " << s.Turn;
     ASSERT_LT(s.TurnCounter, 300) << "no winner";
     const Player& ana = s.Players[1];
     if (s.Turn == 1 && ana.PlayerCountries >= 0 && !s.StartingGame) {
@@ -45,11 +44,10 @@ TEST_F(ComputerGameTest, FiveComputersPlayTheirTurnsToAWinner) {
       PlayOneStep();
       ExpectScreenMatchesMap();
       if (::testing::Test::HasFailure()) return;
-    } else {
-      QTest::qWait(5);
     }
+    // The timers run on between two clicks of the human as well.
+    Tick();
   }
-  for (int i = 0; i < 1000 && s.AppState == kAppPlaying; ++i) QTest::qWait(10);
   ASSERT_EQ(s.AppState, kAppWindowHolds);
   int winner = 0;
   for (int p = 1; p <= kNumSlots; ++p)

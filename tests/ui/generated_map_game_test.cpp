@@ -18,6 +18,7 @@ using GeneratedMapGameTest = testing::PlainPlayerFixture;
 
 TEST_F(GeneratedMapGameTest, PlaysToItsWinnerWithTheMouseAlone) {
   StartWith(kSettings);
+  DriveTimersByHand();
   window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
   ASSERT_EQ(game.state.AppState, kAppPlaying);
   ASSERT_GE(N(), 4);
@@ -30,7 +31,7 @@ TEST_F(GeneratedMapGameTest, PlaysToItsWinnerWithTheMouseAlone) {
     auto humanToMove = [&s] {
       return (s.Turn == 1 || s.Turn == 2) && s.Players[s.Turn].PlayerCountries >= 0;
     };
-    for (int i = 0; i < 300 && !humanToMove() && s.AppState == kAppPlaying; ++i) QTest::qWait(10);
+    for (int i = 0; i < 300 && !humanToMove() && s.AppState == kAppPlaying; ++i) Tick();
     if (s.AppState != kAppPlaying) break;
     ASSERT_TRUE(humanToMove()) << "the turn stays with slot " << s.Turn;
     const int p = s.Turn;
@@ -41,8 +42,10 @@ TEST_F(GeneratedMapGameTest, PlaysToItsWinnerWithTheMouseAlone) {
     // A human's click is refused only for a reason shown on the error line; none of these
     // clicks should be.
     EXPECT_EQ(Text(ControlId::Oopsie), QString()) << "player " << p << " phase " << s.Phase;
+    // The game timer runs on between two clicks; its tick ends the game once one is left.
+    Tick();
   }
-  for (int i = 0; i < 500 && s.AppState == kAppPlaying; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && s.AppState == kAppPlaying; ++i) Tick();
   ASSERT_EQ(s.AppState, kAppWindowHolds) << "no winner after " << s.TurnCounter << " rounds";
   const int winner = s.Players[1].PlayerCountries > 0 ? 1 : 2;
   EXPECT_EQ(Text(ControlId::Commentary),

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "app/startup.h"
+#include "fx/debris.h"
 #include "platform/qt_platform.h"
 #include "storage_test_support.h"
 #include "ui/app_wiring.h"
@@ -45,6 +46,21 @@ class WindowFixture : public ::testing::Test {
   }
   QString Text(ControlId id) const { return static_cast<QLabel*>(window.WidgetFor(id))->text(); }
   bool Visible(ControlId id) const { return window.WidgetFor(id)->isVisible(); }
+
+  // From here on the test drives the window's timers itself, so a game runs the same on a busy
+  // machine as on an idle one: Tick delivers one tick of every running timer through the
+  // window's own wiring, and whenever the engine lets events run while debris is in the air (the
+  // waits for markers and explosions) the animation timer ticks, as it would meanwhile.
+  void DriveTimersByHand() {
+    platform.DriveTimersByHand([this] {
+      if (!DebrisSettled(game) && platform.TimerRunning(TimerId::Ball))
+        platform.FireTimer(TimerId::Ball);
+    });
+  }
+  void Tick() {
+    for (const TimerId id : {TimerId::Game, TimerId::Ball, TimerId::Flash})
+      if (platform.TimerRunning(id)) platform.FireTimer(id);
+  }
 
   // The game loop passes empty slots on, one per tick.
   void WaitForTurnOf(int slot) {
