@@ -11,30 +11,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "ai/ai_hq.h"
-#include "ai/personality.h"
 #include "app/game.h"
-#include "app/game_loop.h"
-#include "app/layout.h"
-#include "app/map_making.h"
-#include "app/menus.h"
-#include "app/settings_collect.h"
-#include "app/startup.h"
-#include "fx/debris.h"
-#include "fx/ocean.h"
-#include "fx/waves.h"
-#include "map/names.h"
-#include "platform/headless_platform.h"
-#include "rules/bookkeeping.h"
-#include "rules/game_start.h"
-#include "rules/hi_scores.h"
-#include "rules/statistics.h"
 #include "storage_test_support.h"
 #include "tools/cli/play_command.h"
 
@@ -112,88 +93,12 @@ cli::PlayOptions OptionsFor(const SignatureGame& sg, const std::string& programF
   return o;
 }
 
-// A game and the desktop it runs on.
-struct Played {
-  explicit Played(std::uint64_t seed) : game(platform, seed) { game.ShowNothing(); }
-  std::ostringstream messages;
-  HeadlessPlatform platform{messages};
-  Game game;
-  int winner = 0;
-  std::string fault;
-};
-
-int SoleSurvivor(const GameState& s) {
-  int alive = 0, last = 0;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    const Player& p = s.Players[slot];
-    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
-      ++alive;
-      last = slot;
-    }
-  }
-  return alive == 1 ? last : 0;
-}
-
-// Game 1 of the options as cli::PlayGame plays it, step for step, kept for its final map. The
-// test holds its outcome against cli::PlayGame's, so the two cannot drift apart unseen: a change
-// to how the cli sets up or runs a game is made here too.
-std::unique_ptr<Played> PlayAsTheCliDoes(const cli::PlayOptions& o) {
-  auto played = std::make_unique<Played>(o.seed);
-  Game& g = played->game;
-  GameState& s = g.state;
-  SetPaths(g, o.programFolder);
-  s.MaxResolution = 3;
-  ResetBalls(g);
-  ResetWaves(g);
-  SetOceanShades(g.gfx);
-  SetPlayerDefaults(s);
-  SetupNames(g.names);
-  InitPersonalities(s);
-  SetMapAndGameDefaults(s.Settings);
-  InitWindowModel(g);
-  for (const auto& [field, value] : o.settings) s.Settings.*field = value;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    Player& p = s.Players[slot];
-    const bool plays = slot <= static_cast<int>(o.personalities.size());
-    p.PlayerKind = plays ? kKindComputer : kKindInactive;
-    if (plays) p.PlayerPersonality = static_cast<std::int16_t>(o.personalities[slot - 1]);
-  }
-  s.Settings.AISpeed = 1;
-  s.Settings.Sound = 2;
-  s.Settings.Explosions = 0;
-  s.Settings.Waves = 0;
-  s.Settings.Flashing = 0;
-
-  LayOutWindow(g);
-  CollectMenuSettings(g, true);
-  const MapArguments mapArgs = CollectMapSettings(g);
-  ClearHiScores(g.hiScores, g.rng);
-  ResetAllStats(g.stats);
-  MakeNewMap(g, mapArgs);
-  g.gfx.MapBuffer = Surface();
-  g.gfx.PicBuffer = Surface();
-  StartGame(g, ChooseHQAtStart);
-
-  const std::int64_t tickCap = (static_cast<std::int64_t>(o.maxRounds) + 2) * kNumSlots * 8;
-  for (std::int64_t tick = 0; s.AppState == kAppPlaying && s.TurnCounter < o.maxRounds; ++tick) {
-    if (tick >= tickCap) {
-      played->fault = "stopped moving in round " + std::to_string(s.TurnCounter);
-      return played;
-    }
-    GameTimerTick(g);
-  }
-  played->fault = CheckBookkeeping(g);
-  if (s.AppState == kAppWindowHolds) played->winner = SoleSurvivor(s);
-  return played;
-}
-
 // The outcome, then the map's size, every country's owner, troops and type (port, HQ), then the
 // player table (without the names, which are only shown).
-void AddGame(Fnv1a& h, const Played& played) {
-  const Game& g = played.game;
+void AddGame(Fnv1a& h, const Game& g, const cli::GameOutcome& outcome) {
   const Map& m = *g.map;
-  h.Add(played.winner);
-  h.Add(g.state.TurnCounter);
+  h.Add(outcome.winner);
+  h.Add(outcome.rounds);
   h.Add(m.Xsize());
   h.Add(m.Ysize());
   h.Add(m.NumberOfCountries());
@@ -225,26 +130,24 @@ TEST(GameSignature, EightSeededGamesPlayAsTheyDidWhenTheNumberWasWritten) {
   int won = 0;
   for (const SignatureGame& sg : SignatureGames()) {
     const cli::PlayOptions o = OptionsFor(sg, folder.Root().string());
-    const auto played = PlayAsTheCliDoes(o);
     const std::string which = "seed " + std::to_string(sg.seed);
-    ASSERT_EQ(played->fault, "") << which;
-    EXPECT_EQ(played->messages.str(), "") << which;
-
     std::ostringstream messages;
     bool loaded = false;
-    const cli::GameOutcome cli = cli::PlayGame(o, 1, messages, loaded);
+    bool finished = false;
+    const cli::GameOutcome outcome =
+        cli::PlayGame(o, 1, messages, loaded, [&](const Game& g, const cli::GameOutcome& end) {
+          finished = true;
+          Fnv1a one;
+          AddGame(one, g, end);
+          AddGame(signature, g, end);
+          report += which + ": winner " + std::to_string(end.winner) + " rounds " +
+                    std::to_string(end.rounds) + " hash " + Hex(one.Value()) + "\n";
+        });
     ASSERT_TRUE(loaded) << which;
-    ASSERT_EQ(cli.fault, "") << which;
-    ASSERT_EQ(cli.winner, played->winner) << which << ": the test no longer plays as the cli";
-    ASSERT_EQ(cli.rounds, played->game.state.TurnCounter) << which;
-
-    Fnv1a one;
-    AddGame(one, *played);
-    AddGame(signature, *played);
-    won += played->winner != 0;
-    report += which + ": winner " + std::to_string(played->winner) + " rounds " +
-              std::to_string(played->game.state.TurnCounter) + " hash " + Hex(one.Value()) +
-              "\n";
+    ASSERT_EQ(outcome.fault, "") << which;
+    ASSERT_TRUE(finished) << which;
+    EXPECT_EQ(messages.str(), "") << which;
+    won += outcome.winner != 0;
   }
   // Both endings are in the signature: games won, and games stopped at their round limit.
   EXPECT_GT(won, 0) << report;

@@ -221,7 +221,8 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std:
   return true;
 }
 
-GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& mapLoaded) {
+GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& mapLoaded,
+                     const FinishedGame& finished) {
   GameOutcome outcome;
   mapLoaded = true;
   HeadlessPlatform platform(messages);
@@ -325,6 +326,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   }
   if (outcome.fault.empty() && snapshots && outcome.rounds % o.snapshotEvery != 0)
     WriteSnapshot(g, o, k, outcome.fileError);
+  if (finished) finished(g, outcome);
   return outcome;
 }
 

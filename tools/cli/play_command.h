@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -48,10 +49,15 @@ struct GameOutcome {
 bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options,
                       std::string& error);
 
+// Shown a game that was played to its end (not one that broke a rule on the way), with its
+// outcome, before the game is gone.
+using FinishedGame = std::function<void(const Game& g, const GameOutcome& outcome)>;
+
 // Plays game k (1-based) of the run to its end: a winner, the round limit, or a fault. Messages of
 // the engine (a damaged map file) go to `messages`; `mapLoaded` is false when the map file could
 // not be read.
-GameOutcome PlayGame(const PlayOptions& options, int k, std::ostream& messages, bool& mapLoaded);
+GameOutcome PlayGame(const PlayOptions& options, int k, std::ostream& messages, bool& mapLoaded,
+                     const FinishedGame& finished = {});
 
 // Runs the command with the arguments after "play". Returns the exit code: 0 done, 1 the map
 // could not be read or a snapshot not written, 2 a bad option (with a message on `err`), 3 a game
