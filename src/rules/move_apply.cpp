@@ -24,7 +24,7 @@ void ShowDone(GameCore& g, std::int32_t country) {
 
 // The marker flies and lands; false when the game was left meanwhile.
 bool MarkAndWait(GameCore& g, std::int32_t country, int player) {
-  g.show->Marker(country, 5, player);
+  g.show->Marker(country, kMarkerArrives, player);
   return WaitStillPlaying(g);
 }
 
@@ -109,8 +109,8 @@ bool ApplyTroopMove(GameCore& g, const Move& m, MoveShow show) {
   if (!WaitStillPlaying(g)) return false;
   RemoveTroops(g, source, moved);
   ShowDone(g, source);
-  g.show->Marker(destination, 5, m.player);
-  g.show->Marker(source, 6, m.player);
+  g.show->Marker(destination, kMarkerArrives, m.player);
+  g.show->Marker(source, kMarkerLeaves, m.player);
   g.show->Play(Cue::TroopsUp, colour);
   if (!WaitStillPlaying(g)) return false;
   AddTroops(g, destination, moved);

@@ -17,6 +17,11 @@ enum class Cue { TroopsDown, TroopsUp, Fanfare, Port, SmallBoom, MediumBoom, Lar
 // themselves: every country after a chaotic fall of an HQ, or a captured country's port.
 enum class Outcome { Countries, Port };
 
+// The markers' shapes: where something arrives (a placement, annexation, port, HQ or a move's
+// destination) and where troops leave from.
+constexpr std::int16_t kMarkerArrives = 5;
+constexpr std::int16_t kMarkerLeaves = 6;
+
 class Presentation {
  public:
   virtual ~Presentation() = default;
@@ -30,8 +35,8 @@ class Presentation {
   virtual void Play(Cue /*cue*/, int /*colour*/ = 0) {}
   // The explosion over an attacked country, in the colour it had.
   virtual void Explode(std::int32_t /*country*/, std::int16_t /*colour*/) {}
-  // A computer's or a remote player's marker flies from the country: shape 5 for a
-  // placement, annexation, port, HQ or a move's destination, 6 for a move's source.
+  // A computer's or a remote player's marker flies from the country (kMarkerArrives or
+  // kMarkerLeaves).
   virtual void Marker(std::int32_t /*country*/, std::int16_t /*shape*/, int /*player*/) {}
   // True when nothing that the game waits for is still flying.
   virtual bool DebrisSettled() const { return true; }
