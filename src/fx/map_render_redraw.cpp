@@ -8,13 +8,15 @@ namespace tumbra {
 
 void RedrawMap(GameScene& g) { DisplayMap(g); }
 
+void RecolorNeutralCountries(GameScene& g) {
+  Map& map = *g.map;
+  const int n = map.NumberOfCountries();
+  for (int c = 1; c <= n; ++c)
+    if (map.Owner(c) == 0) map.CountryColor(c) = g.state.Settings.UnoccupiedColor;
+}
+
 void RedrawOceanAndLand(GameScene& g) {
-  if (g.state.AppState == kAppPlaying) {
-    Map& map = *g.map;
-    const int n = map.NumberOfCountries();
-    for (int c = 1; c <= n; ++c)
-      if (map.Owner(c) == 0) map.CountryColor(c) = g.state.Settings.UnoccupiedColor;
-  }
+  if (g.state.AppState == kAppPlaying) RecolorNeutralCountries(g);
   DrawBkg(g);
   RedrawMap(g);
 }

@@ -2,6 +2,12 @@
 
 namespace tumbra {
 
+bool SomeSlotWears(const GameState& state, int color) {
+  for (int slot = 1; slot <= kNumSlots; ++slot)
+    if (state.Players[slot].PlayerColor == color) return true;
+  return false;
+}
+
 void SetPlayerDefaults(GameState& state) {
   static constexpr std::array<std::int16_t, kNumSlots + 1> kColors = {0, 1, 3, 5, 9, 7, 4};
   for (int slot = 1; slot <= kNumSlots; ++slot) {

@@ -131,5 +131,7 @@ struct GameState {
 void SetPlayerDefaults(GameState& state);
 // Start values of the map and game options.
 void SetMapAndGameDefaults(GameSettings& settings);
+// True when any of the six slots, active or not, has `color` as its PlayerColor.
+bool SomeSlotWears(const GameState& state, int color);
 
 }  // namespace tumbra

@@ -8,12 +8,6 @@ namespace {
 
 bool Active(const Player& p) { return p.PlayerKind > kKindInactive; }
 
-bool SomeSlotWears(const GameState& s, std::int16_t colour) {
-  for (int slot = 1; slot <= kNumSlots; ++slot)
-    if (s.Players[slot].PlayerColor == colour) return true;
-  return false;
-}
-
 std::int16_t StartUnoccupiedColor() { return FindSettingKey("UnoccupiedColor")->start; }
 
 }  // namespace
