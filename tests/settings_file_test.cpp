@@ -353,6 +353,9 @@ TEST_F(SettingsFileTest, PlayerFieldsOutsideTheirRangeFallBackToTheSlotsStartVal
       {"Player3=Abcdefghij,8,0,2", "Player3", "Abcdefghij,8,0,2"},
       {"Player3=Say \"hi\",8,0,2", "Player3", "Player 3,8,0,2"},
       {"Player3=Tab\there,8,0,2", "Player3", "Player 3,8,0,2"},
+      {"Player3=A$b,8,0,2", "Player3", "Player 3,8,0,2"},
+      {"Player3=A%b,8,0,2", "Player3", "Player 3,8,0,2"},
+      {"Player3=A@b,8,0,2", "Player3", "Player 3,8,0,2"},
       {"Player3=Zo\xeb,8,0,2", "Player3", "Zo\xeb,8,0,2"},
       {"Player6=Bo", "Player6", "Bo,4,0,1"},  // cut short: the name fills every field
       {"Player6=Bo,", "Player6", "Bo,4,0,1"},

@@ -1,5 +1,7 @@
 #include "storage/settings_keys.h"
 
+#include "rules/player_name.h"
+
 namespace tumbra {
 
 std::int16_t& SettingValue(GameCore& g, const SettingKey& entry) {
@@ -9,12 +11,7 @@ std::int16_t& SettingValue(GameCore& g, const SettingKey& entry) {
 std::string StartPlayerName(int slot) { return "Player " + std::to_string(slot); }
 
 bool IsValidPlayerName(std::string_view name) {
-  if (name.empty() || name.size() > kMaxPlayerNameLength) return false;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == ',' || byte < 0x20 || byte == 0x7f) return false;
-  }
-  return true;
+  return !name.empty() && name.size() <= kMaxPlayerNameLength && !HasForbiddenNameChar(name);
 }
 
 }  // namespace tumbra

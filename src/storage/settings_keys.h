@@ -27,8 +27,7 @@ inline constexpr std::array<std::int16_t, kNumSlots + 1> kStartPlayerKind = {0, 
 inline constexpr std::int16_t kStartPersonality = 1;
 
 std::string StartPlayerName(int slot);
-// 1 to 10 characters, none of them a double quote, a comma or a control character (a line
-// break would split the file).
+// 1 to 10 characters, none of them one that would split a file line or a network frame.
 bool IsValidPlayerName(std::string_view name);
 
 }  // namespace tumbra
