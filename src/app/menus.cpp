@@ -1,5 +1,7 @@
 #include "app/menus.h"
 
+#include "base/program_info.h"
+
 #include "app/game.h"
 #include "app/status_lines.h"
 
@@ -7,7 +9,7 @@ namespace tumbra {
 
 void InitWindowModel(Game& g) {
   MainWindowModel& m = g.window;
-  m.caption = "Tumbra";
+  m.caption = kProgramName;
   m.Control(ControlId::PassTurnBut).text = "Pass...";
   m.Control(ControlId::ResignBut).text = "Resign...";
   m.Control(ControlId::TroopMoveLbl).text = "Troops :";

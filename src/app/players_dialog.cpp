@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/personality.h"
+#include "base/program_info.h"
 #include "fx/debris.h"
 #include "fx/game_scene.h"
 #include "fx/waves.h"
@@ -12,7 +13,6 @@ namespace tumbra {
 
 namespace {
 
-constexpr const char* kProgramName = "Tumbra";
 
 bool Active(const PlayerSlotControls& c) { return c.kind != kKindInactive; }
 

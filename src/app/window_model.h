@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/colors.h"
+#include "base/program_info.h"
 #include "app/panels_model.h"
 
 namespace tumbra {
@@ -104,7 +105,7 @@ struct ControlState {
 };
 
 struct MainWindowModel {
-  std::string caption = "Tumbra";
+  std::string caption = kProgramName;
   // Outer frame position and size on the screen.
   int left = 0, top = 0, width = 0, height = 0;
   // The client area below the menu bar.
