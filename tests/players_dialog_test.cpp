@@ -14,14 +14,14 @@ namespace {
 
 using Edit = std::function<void(PlayersDialogModel&)>;
 
-// Edits of the start slots and the message OK then gives ("" when it passes).
+// Edits of the start slotControls and the message OK then gives ("" when it passes).
 struct OkCase {
   const char* what;
   Edit edit;
   const char* message;
 };
 
-// The start slots: Player 1 human in Purple, Players 2-6 computers in Yellow, Red, Green,
+// The start slotControls: Player 1 human in Purple, Players 2-6 computers in Yellow, Red, Green,
 // Light Blue and Orange; the unoccupied colour is Gray.
 class PlayersDialogTest : public ::testing::Test {
  protected:
@@ -46,9 +46,9 @@ class PlayersDialogTest : public ::testing::Test {
   bool EffectsReset() const { return game.fx.Balls[3].Enabled == 0 && game.fx.Waves[2].Enabled == 0; }
 };
 
-Edit Inactive(std::vector<int> slots) {
-  return [slots](PlayersDialogModel& m) {
-    for (int slot : slots) ChooseKind(m, slot, kKindInactive);
+Edit Inactive(std::vector<int> slotControls) {
+  return [slotControls](PlayersDialogModel& m) {
+    for (int slot : slotControls) ChooseKind(m, slot, kKindInactive);
   };
 }
 Edit Name(int slot, std::string text) {
@@ -173,7 +173,7 @@ TEST_F(PlayersDialogTest, ChoosingAColourRepaintsItsListAndFocusesOk) {
 TEST_F(PlayersDialogTest, OkChecksTheSlots) {
   const std::string ten = "Abcdefghij", eleven = "Abcdefghijk";
   const std::vector<OkCase> cases = {
-      {"the start slots", [](PlayersDialogModel&) {}, ""},
+      {"the start slotControls", [](PlayersDialogModel&) {}, ""},
       {"one player", Inactive({2, 3, 4, 5, 6}), kTwoPlayers},
       {"no player", Inactive({1, 2, 3, 4, 5, 6}), kTwoPlayers},
       {"two players", Inactive({3, 4, 5, 6}), ""},
@@ -233,7 +233,7 @@ TEST_F(PlayersDialogTest, AFailedOkShowsItsMessageAndStoresNothing) {
   EXPECT_EQ(platform.messages[0].text, kUniqueName);
   EXPECT_EQ(platform.messages[0].title, "Tumbra");
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(OpenPlayersDialog(game.state).slots, before.slots);
+  EXPECT_EQ(OpenPlayersDialog(game.state).slotControls, before.slotControls);
   EXPECT_EQ(game.state.NumActivePlayers, activeBefore);
   EXPECT_FALSE(EffectsReset());
 }
@@ -262,7 +262,7 @@ TEST_F(PlayersDialogTest, AGoodOkStoresWhatWasShown) {
   EXPECT_EQ(s.Players[6].PlayerPersonality, 12);
   EXPECT_EQ(s.NumActivePlayers, 4);
   // Opening again shows exactly what OK took.
-  EXPECT_EQ(OpenPlayersDialog(s).slots, m.slots);
+  EXPECT_EQ(OpenPlayersDialog(s).slotControls, m.slotControls);
   EXPECT_TRUE(EffectsReset());
 }
 
@@ -271,8 +271,8 @@ TEST_F(PlayersDialogTest, CancelStoresNothing) {
   StartEffects();
   const PlayersDialogModel m = Opened(All({Inactive({2}), Color(3, "Brown"), Name(4, "Zed")}));
   ClosePlayersDialog(game);
-  EXPECT_EQ(OpenPlayersDialog(game.state).slots, before.slots);
-  EXPECT_NE(m.slots, before.slots);
+  EXPECT_EQ(OpenPlayersDialog(game.state).slotControls, before.slotControls);
+  EXPECT_NE(m.slotControls, before.slotControls);
   EXPECT_TRUE(EffectsReset());
 }
 

@@ -46,7 +46,7 @@ std::string PersonalityNameOf(std::int16_t index) {
 }
 
 void Paint(PlayersDialogModel& m) {
-  for (PlayerSlotControls& c : m.slots) {
+  for (PlayerSlotControls& c : m.slotControls) {
     const std::int16_t index = ColorIndexOf(m.palette, c.color);
     c.colorBack = index ? m.palette[static_cast<std::size_t>(index)].fill : kWindowBackground;
     c.colorFore = index ? m.palette[static_cast<std::size_t>(index)].text : kBlack;
@@ -54,22 +54,22 @@ void Paint(PlayersDialogModel& m) {
 }
 
 bool TwoActiveShareAColor(const PlayersDialogModel& m) {
-  for (std::size_t i = 0; i < m.slots.size(); ++i)
-    for (std::size_t j = i + 1; j < m.slots.size(); ++j)
-      if (Active(m.slots[i]) && Active(m.slots[j]) && m.slots[i].color == m.slots[j].color)
+  for (std::size_t i = 0; i < m.slotControls.size(); ++i)
+    for (std::size_t j = i + 1; j < m.slotControls.size(); ++j)
+      if (Active(m.slotControls[i]) && Active(m.slotControls[j]) && m.slotControls[i].color == m.slotControls[j].color)
         return true;
   return false;
 }
 
 bool NameTakenElsewhere(const PlayersDialogModel& m, std::size_t slot) {
-  for (std::size_t other = 0; other < m.slots.size(); ++other)
-    if (other != slot && m.slots[other].name == m.slots[slot].name) return true;
+  for (std::size_t other = 0; other < m.slotControls.size(); ++other)
+    if (other != slot && m.slotControls[other].name == m.slotControls[slot].name) return true;
   return false;
 }
 
 // The checks of one slot, in the order the user is told about them.
 const char* SlotProblem(const PlayersDialogModel& m, std::size_t slot) {
-  const PlayerSlotControls& c = m.slots[slot];
+  const PlayerSlotControls& c = m.slotControls[slot];
   if (Active(c) && c.name.empty()) return "Each active player must have a name.";
   if (Active(c) && c.name.size() > kMaxPlayerNameLength)
     return "Player names are limited to 10 characters.";
@@ -139,9 +139,9 @@ void ChoosePersonality(PlayersDialogModel& m, int slot, const std::string& perso
 }
 
 std::string PlayersProblem(const PlayersDialogModel& m) {
-  if (std::ranges::count_if(m.slots, Active) < 2) return "There must be at least two players.";
+  if (std::ranges::count_if(m.slotControls, Active) < 2) return "There must be at least two players.";
   if (TwoActiveShareAColor(m)) return "Each active player must have a unique color.";
-  for (std::size_t slot = 0; slot < m.slots.size(); ++slot)
+  for (std::size_t slot = 0; slot < m.slotControls.size(); ++slot)
     if (const char* problem = SlotProblem(m, slot)) return problem;
   return {};
 }
@@ -162,7 +162,7 @@ bool PressPlayersOk(const PlayersDialogModel& m, GameScene& g) {
     p.PlayerKind = c.kind;
     p.PlayerName = c.name;
   }
-  s.NumActivePlayers = static_cast<std::int16_t>(std::ranges::count_if(m.slots, Active));
+  s.NumActivePlayers = static_cast<std::int16_t>(std::ranges::count_if(m.slotControls, Active));
   ResetEffects(g);
   return true;
 }

@@ -48,7 +48,7 @@ struct PlayersDialogModel {
   std::string caption = "Player Selection";
   std::string okCaption = "OK";
   std::string cancelCaption = "Cancel";
-  std::array<PlayerSlotControls, kNumSlots> slots{};
+  std::array<PlayerSlotControls, kNumSlots> slotControls{};
   // The colours the lists are painted with, and read back by name.
   ColorTableType palette = DefaultColorTable();
   // Goes up each time the OK button is to take the focus.
@@ -58,9 +58,9 @@ struct PlayersDialogModel {
 
   static bool ValidSlot(int slot) { return slot >= 1 && slot <= kNumSlots; }
   // Slots are 1..6; at() refuses anything else.
-  PlayerSlotControls& Slot(int slot) { return slots.at(static_cast<std::size_t>(slot - 1)); }
+  PlayerSlotControls& Slot(int slot) { return slotControls.at(static_cast<std::size_t>(slot - 1)); }
   const PlayerSlotControls& Slot(int slot) const {
-    return slots.at(static_cast<std::size_t>(slot - 1));
+    return slotControls.at(static_cast<std::size_t>(slot - 1));
   }
 };
 
@@ -74,10 +74,10 @@ void ChooseColor(PlayersDialogModel& m, int slot, const std::string& colorName);
 void TypeName(PlayersDialogModel& m, int slot, const std::string& text);
 void ChoosePersonality(PlayersDialogModel& m, int slot, const std::string& personalityName);
 
-// The message of the first check the slots fail, or an empty text when they pass them all.
+// The message of the first check the slotControls fail, or an empty text when they pass them all.
 std::string PlayersProblem(const PlayersDialogModel& m);
 
-// OK. A failed check shows its message in a message box and stores nothing; otherwise the slots
+// OK. A failed check shows its message in a message box and stores nothing; otherwise the slotControls
 // go into the player table, the debris and waves start afresh, and the dialog closes (true).
 bool PressPlayersOk(const PlayersDialogModel& m, GameScene& g);
 

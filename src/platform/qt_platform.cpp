@@ -176,9 +176,11 @@ QWidget* MakeAboutBox(QWidget* parent) {
 void QtPlatform::ShowWindow(WindowId id, bool modal) {
   auto& slot = windows_[static_cast<std::size_t>(id)];
   if (!slot) {
+    // One copy of each window: made when first shown, forgotten when it closes.
+    if (windowFactory_) slot = windowFactory_(id, window_);
+    if (!slot && id == WindowId::About) slot = MakeAboutBox(window_);
     // The other windows arrive with the code that fills them; until then they stay closed.
-    if (id != WindowId::About) return;
-    slot = MakeAboutBox(window_);
+    if (!slot) return;
     slot->setAttribute(Qt::WA_DeleteOnClose);
   }
   if (auto* dialog = qobject_cast<QDialog*>(slot.data()); dialog && modal) {

@@ -29,6 +29,10 @@ class QtPlatform : public Platform {
   void SetTimerHandler(std::function<void(TimerId)> handler) { timerHandler_ = std::move(handler); }
   // Called when the engine's window model should be shown.
   void SetRefreshHandler(std::function<void()> handler) { refreshHandler_ = std::move(handler); }
+  // Makes the program's other windows when they are first shown: the window for an id over a
+  // parent, or nullptr for one that is not built yet.
+  using WindowFactory = std::function<QWidget*(WindowId id, QWidget* parent)>;
+  void SetWindowFactory(WindowFactory factory) { windowFactory_ = std::move(factory); }
   // Called when the map picture should be shown again.
   void SetPaintMapHandler(std::function<void()> handler) { paintMapHandler_ = std::move(handler); }
 
@@ -76,6 +80,7 @@ class QtPlatform : public Platform {
   std::function<void()> paintMapHandler_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(WindowId::kCount)> windows_;
+  WindowFactory windowFactory_;
   // One player for every effect, so a new sound cuts off the one before; made at the first
   // sound, and never when the machine has no audio output.
   std::unique_ptr<QSoundEffect> sound_;

@@ -5,6 +5,7 @@
 #include "fx/debris_frame.h"
 #include "fx/flashing.h"
 #include "platform/qt_platform.h"
+#include "ui/dialog_windows.h"
 #include "ui/main_window.h"
 
 namespace tumbra {
@@ -12,6 +13,8 @@ namespace tumbra {
 void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
   platform.AttachWindow(&window);
   platform.SetRefreshHandler([&window] { window.Sync(); });
+  platform.SetWindowFactory(
+      [&game](WindowId id, QWidget* parent) { return MakeDialogWindow(game, id, parent); });
   platform.SetPaintMapHandler([&window] { window.WidgetFor(ControlId::MapArea)->update(); });
   platform.SetTimerHandler([&game, &window](TimerId id) {
     switch (id) {

@@ -1,0 +1,21 @@
+#include "ui/dialog_windows.h"
+
+#include "ui/players_window.h"
+#include "ui/settings_windows.h"
+
+namespace tumbra {
+
+QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
+  switch (id) {
+    case WindowId::Players:
+      return new PlayersWindow(game, parent);
+    case WindowId::GameSettings:
+      return new GameSettingsWindow(game, parent);
+    case WindowId::GraphicsOptions:
+      return new GraphicsOptionsWindow(game, parent);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace tumbra

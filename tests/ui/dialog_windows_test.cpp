@@ -1,0 +1,124 @@
+// The set-up dialogs as a player opens them from the menus: one copy of each, the model's
+// captions and controls shown, what OK stores, and read-only during a game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commands.h"
+#include "window_fixture.h"
+
+namespace tumbra::testing {
+namespace {
+
+class DialogWindowsTest : public WindowFixture {
+ protected:
+  void SetUp() override { StartWith(""); }
+
+  // The one top-level dialog with this caption that is showing.
+  QDialog* Shown(const char* caption) {
+    QDialog* found = nullptr;
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (d && d->isVisible() && d->windowTitle() == caption) {
+        found = d;
+        ++count;
+      }
+    }
+    EXPECT_LE(count, 1) << "one copy of " << caption;
+    return found;
+  }
+
+  QPushButton* Button(QDialog* d, const char* text) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+};
+
+TEST_F(DialogWindowsTest, PlayersChosenInTheDialogAreStoredOnOk) {
+  OnMenuCommand(game, MenuCommand::Players);
+  OnMenuCommand(game, MenuCommand::Players);
+  QDialog* d = Shown("Player Selection");
+  ASSERT_NE(d, nullptr);
+  const auto groups = d->findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 6);
+  EXPECT_EQ(groups[0]->title(), "Player 1");
+  // Slot 3 becomes a human called Ann.
+  for (QRadioButton* r : groups[2]->findChildren<QRadioButton*>())
+    if (r->text() == "Human") QTest::mouseClick(r, Qt::LeftButton);
+  QLineEdit* name = groups[2]->findChild<QLineEdit*>();
+  name->selectAll();
+  QTest::keyClicks(name, "Ann");
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.state.Players[3].PlayerKind, kKindHuman);
+  EXPECT_EQ(game.state.Players[3].PlayerName, "Ann");
+  EXPECT_EQ(Shown("Player Selection"), nullptr) << "OK closes the dialog";
+}
+
+TEST_F(DialogWindowsTest, AFailedCheckKeepsThePlayersDialogOpenAndStoresNothing) {
+  OnMenuCommand(game, MenuCommand::Players);
+  QDialog* d = Shown("Player Selection");
+  ASSERT_NE(d, nullptr);
+  const auto groups = d->findChildren<QGroupBox*>();
+  QLineEdit* name = groups[1]->findChild<QLineEdit*>();
+  name->selectAll();
+  QTest::keyClicks(name, "Bad,Name");
+  // The refusal comes as a message box; read it and close it as the player would.
+  QString message;
+  QTimer::singleShot(0, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(message, "One or more player names contain invalid characters.");
+  EXPECT_NE(game.state.Players[2].PlayerName, "Bad,Name");
+  EXPECT_NE(Shown("Player Selection"), nullptr);
+  d->reject();
+}
+
+TEST_F(DialogWindowsTest, GameSettingsAreEditableOnTheTitleScreen) {
+  OnMenuCommand(game, MenuCommand::GameSettings);
+  QDialog* d = Shown("Game Settings");
+  ASSERT_NE(d, nullptr);
+  QRadioButton* frequent = nullptr;
+  for (QRadioButton* r : d->findChildren<QRadioButton*>())
+    if (r->text() == "Frequent") frequent = r;
+  ASSERT_NE(frequent, nullptr);
+  // On the round button itself, as a player clicks it.
+  QTest::mouseClick(frequent, Qt::LeftButton, {}, QPoint(6, frequent->height() / 2));
+  ASSERT_TRUE(frequent->isChecked());
+  ASSERT_TRUE(Button(d, "OK")->isEnabled());
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.state.Settings.Events, 3);
+}
+
+TEST_F(DialogWindowsTest, AnimationSpeedMovesLiveAndCancelPutsItBack) {
+  const std::int16_t before = game.state.BallInterval;
+  OnMenuCommand(game, MenuCommand::GraphicsOptions);
+  QDialog* d = Shown("Graphics Options");
+  ASSERT_NE(d, nullptr);
+  QSlider* slider = d->findChild<QSlider*>();
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(150);
+  EXPECT_EQ(game.state.BallInterval, 150);
+  QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
+  EXPECT_EQ(game.state.BallInterval, before);
+}
+
+}  // namespace
+}  // namespace tumbra::testing
