@@ -7,6 +7,7 @@
 #include "app/game_loop.h"
 #include "app/game_settings_dialog.h"
 #include "game_fixture.h"
+#include "option_group_text.h"
 
 namespace tumbra {
 namespace {
@@ -18,18 +19,6 @@ GameState TitleState(std::int16_t appState = kAppDialogOnTitle) {
   SetPlayerDefaults(s);
   s.AppState = appState;
   return s;
-}
-
-std::vector<std::string> Captions(const OptionGroup& g) {
-  std::vector<std::string> out;
-  for (const OptionButton& b : g.buttons) out.push_back(b.caption);
-  return out;
-}
-
-std::vector<int> Values(const OptionGroup& g) {
-  std::vector<int> out;
-  for (const OptionButton& b : g.buttons) out.push_back(b.value);
-  return out;
 }
 
 bool Enabled(const GameSettingsDialog& d, G group, std::int16_t value) {

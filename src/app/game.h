@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/rename_model.h"
+#include "app/rename_dialog.h"
 #include "app/screen_presentation.h"
 #include "app/window_model.h"
 #include "fx/game_scene.h"

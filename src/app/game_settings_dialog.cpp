@@ -87,12 +87,6 @@ void ApplyNoTroopsRule(GameSettingsDialog& d) {
 
 }  // namespace
 
-const OptionButton* OptionGroup::Button(std::int16_t value) const {
-  for (const OptionButton& b : buttons)
-    if (b.value == value) return &b;
-  return nullptr;
-}
-
 GameSettingsDialog OpenGameSettingsDialog(const GameState& s) {
   GameSettingsDialog d;
   d.groups = MakeGroups(s);

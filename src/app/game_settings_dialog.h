@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "app/option_group.h"
 #include "rules/game_state.h"
 
 namespace tumbra {
@@ -27,22 +27,6 @@ enum class RuleGroup {
   kCount
 };
 constexpr std::size_t kNumRuleGroups = static_cast<std::size_t>(RuleGroup::kCount);
-
-struct OptionButton {
-  std::int16_t value = 0;  // the setting's value this button stands for
-  std::string caption;
-  bool enabled = false;
-};
-
-struct OptionGroup {
-  std::string caption;
-  std::int16_t GameSettings::*setting = nullptr;
-  std::vector<OptionButton> buttons;
-  // The value of the selected button.
-  std::int16_t selected = 0;
-
-  const OptionButton* Button(std::int16_t value) const;
-};
 
 struct GameSettingsDialog {
   std::string caption = "Game Settings";

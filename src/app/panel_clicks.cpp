@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/game.h"
-#include "app/label_colors.h"
+#include "app/rename_dialog.h"
 #include "app/status_lines.h"
 #include "fx/flashing.h"
 #include "fx/map_render_redraw.h"
@@ -58,31 +58,22 @@ void ClickCountryName(Game& g) {
     return;
   }
   const Map& map = *g.map;
-  RenameDialogModel& dialog = g.rename;
-  if (v >= 1 && v <= map.NumberOfCountries()) {
+  if (map.HoldsCountry(v)) {
     if (map.Owner(v) != t) {
       Refuse(g, "You can only rename your own countries.");
       return;
     }
-    dialog.oldName = map.CountryName(v);
-    const LabelColors colors = ColorIndexColors(s, map.CountryColor(v));
-    dialog.oldBack = colors.back;
-    dialog.oldFore = colors.fore;
-  } else if (v >= Map::kFirstWaterCode && v - kWaterCodeBase <= map.NumberOfWaters()) {
+  } else if (map.HoldsWater(v)) {
     if (!OwnsWholeCoast(map, v, t)) {
       Refuse(g, "To rename a body of water, you must own all of its coastline.");
       return;
     }
-    dialog.oldName = map.WaterName(v - kWaterCodeBase);
-    dialog.oldBack = kWindowBackground;
-    dialog.oldFore = kBlack;
   } else {
     // Nothing inspected yet, or a number that is neither land nor water.
     Refuse(g, "Only land and water can be renamed.");
     return;
   }
-  dialog.target = v;
-  dialog.newName.clear();
+  g.rename = OpenRenameDialog(s, map, v);
   g.platform.ShowWindow(WindowId::Rename, true);
 }
 

@@ -41,6 +41,11 @@ class Map {
   std::int16_t NumberOfCountries() const { return countries_; }
   // Entries of WaterName.
   std::int32_t NumberOfWaters() const { return LakeCode - kWaterCodeBase; }
+  // Whether a map value names one of this map's countries, or one of its water bodies.
+  bool HoldsCountry(std::int32_t v) const { return v >= 1 && v <= NumberOfCountries(); }
+  bool HoldsWater(std::int32_t v) const {
+    return v >= kFirstWaterCode && v - kWaterCodeBase <= NumberOfWaters();
+  }
 
   // Clamped access: coordinates outside 1..Xsize, 1..Ysize move to the nearest edge cell and
   // the clamped values are written back into the caller's variables.

@@ -1,6 +1,6 @@
-// The characters a player name may not hold. A quote or a comma would split a line of the
-// settings or map file, '$', '@' and '%' would end a network frame early, and a control
-// character would break a line.
+// The characters a name the user types (a player's, a country's or a water body's) may not
+// hold. A quote or a comma would split a line of the settings or map file, '$', '@' and '%'
+// would end a network frame early, and a control character would break a line.
 #pragma once
 
 #include <algorithm>

@@ -61,6 +61,8 @@ class Presentation {
   virtual void Announce(const Move& /*move*/) {}
   // A host announces here what its draws decided, with the statistics, so every copy agrees.
   virtual void AnnounceOutcome(Outcome /*what*/, std::int32_t /*country*/) {}
+  // A player renamed a country or a water body (its map value); every copy takes the name.
+  virtual void AnnounceRename(std::int32_t /*place*/, const std::string& /*name*/) {}
 };
 
 }  // namespace tumbra
