@@ -216,13 +216,13 @@ class TerraformMenuTest : public testing::GameFixture {
     };
     OnMenuCommand(game, MenuCommand::Terraform);
   }
-  // OK with `d` is taken or not, and either way the settings and the title map stay.
+  // The settings stay; a refused OK keeps the title map, a taken one builds it afresh.
   void ExpectOkChangesNothing(const TerraformDialog& d, bool taken) {
     const GameSettings before = game.state.Settings;
     const Map* map = game.map.get();
     EXPECT_EQ(PressTerraformOk(d, game), taken);
     EXPECT_EQ(TerraformValues(game.state.Settings), TerraformValues(before));
-    EXPECT_EQ(game.map.get(), map);
+    EXPECT_EQ(game.map.get() != map, taken);
   }
   TerraformDialog opened;
 };
@@ -268,7 +268,7 @@ TEST_F(TerraformMenuTest, DuringAGameItOnlyShows) {
   ExpectOkChangesNothing(forced, false);
 }
 
-TEST_F(TerraformMenuTest, OkWithoutChangesStoresWhatWasShownAndKeepsTheMap) {
+TEST_F(TerraformMenuTest, OkWithoutChangesStoresWhatWasShownAndRebuildsTheTitleMap) {
   Begin();
   ExpectOkChangesNothing(opened, true);
 }

@@ -138,10 +138,10 @@ bool PressTerraformOk(const TerraformDialog& d, Game& g) {
   for (const TerraformSliderRow& row : d.sliders)
     settings.*row.setting = static_cast<std::int16_t>(row.value);
   settings.Islands = d.islands.selected;
-  const bool newSize = settings.Resolution != d.resolution.selected;
   settings.Resolution = d.resolution.selected;
-  // The other settings wait for the next new map; the size shows on the title screen at once.
-  if (newSize) ChangeRes(g);
+  // The other settings wait for the next new map; the title map is made afresh in the size
+  // chosen, at once.
+  ChangeRes(g);
   return true;
 }
 

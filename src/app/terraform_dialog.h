@@ -74,8 +74,9 @@ bool MoveTerraformSlider(TerraformDialog& d, TerraformSlider slider, int value);
 bool SelectIslands(TerraformDialog& d, std::int16_t value);
 bool SelectResolution(TerraformDialog& d, std::int16_t value);
 
-// OK: stores the sliders, the islands and the resolution; a new resolution builds the title
-// map afresh in its size at once. Returns false and stores nothing while OK is disabled.
+// OK: stores the sliders, the islands and the resolution, and the title map is built afresh in
+// the resolution's size at once (ChangeRes). Returns false and stores nothing while OK is
+// disabled.
 bool PressTerraformOk(const TerraformDialog& d, Game& g);
 
 }  // namespace tumbra
