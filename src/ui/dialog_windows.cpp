@@ -2,6 +2,7 @@
 
 #include "ui/players_window.h"
 #include "ui/settings_windows.h"
+#include "ui/terraform_window.h"
 
 namespace tumbra {
 
@@ -13,6 +14,10 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new GameSettingsWindow(game, parent);
     case WindowId::GraphicsOptions:
       return new GraphicsOptionsWindow(game, parent);
+    case WindowId::Terraform:
+      return new TerraformWindow(game, parent);
+    case WindowId::Rename:
+      return new RenameWindow(game, parent);
     default:
       return nullptr;
   }

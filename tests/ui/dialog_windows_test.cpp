@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/commands.h"
+#include "app/rename_dialog.h"
 #include "window_fixture.h"
 
 namespace tumbra::testing {
@@ -118,6 +119,36 @@ TEST_F(DialogWindowsTest, AnimationSpeedMovesLiveAndCancelPutsItBack) {
   EXPECT_EQ(game.state.BallInterval, 150);
   QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
   EXPECT_EQ(game.state.BallInterval, before);
+}
+
+TEST_F(DialogWindowsTest, TerraformStoresTheSlidersAndBuildsTheTitleMapAgain) {
+  OnMenuCommand(game, MenuCommand::Terraform);
+  QDialog* d = Shown("Terraform");
+  ASSERT_NE(d, nullptr);
+  const auto sliders = d->findChildren<QSlider*>();
+  ASSERT_EQ(sliders.size(), 5);
+  sliders[0]->setValue(40);  // small countries
+  const Map* before = game.map.get();
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.state.Settings.CountrySize, 40);
+  EXPECT_NE(game.map.get(), before) << "the title map is made afresh";
+  EXPECT_EQ(Shown("Terraform"), nullptr);
+}
+
+TEST_F(DialogWindowsTest, RenameGivesACountryTheNameTyped) {
+  window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
+  ASSERT_EQ(game.state.AppState, kAppPlaying);
+  game.rename = OpenRenameDialog(game.state, *game.map, 1);
+  // Shown without waiting, so the test can type into it.
+  platform.ShowWindow(WindowId::Rename, false);
+  QDialog* d = Shown("Rename");
+  ASSERT_NE(d, nullptr);
+  QLineEdit* box = d->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  QTest::keyClicks(box, "Atlantis");
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.map->CountryName(1), "Atlantis");
+  EXPECT_EQ(Shown("Rename"), nullptr);
 }
 
 }  // namespace
