@@ -1,6 +1,7 @@
 #include "ui/dialog_windows.h"
 
 #include "ui/players_window.h"
+#include "ui/rename_window.h"
 #include "ui/settings_windows.h"
 #include "ui/terraform_window.h"
 

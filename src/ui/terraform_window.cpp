@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -14,7 +13,6 @@
 
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
-#include "ui/dialog_paint.h"
 
 namespace tumbra {
 
@@ -105,34 +103,6 @@ void TerraformWindow::Sync() {
   ShowGroup(*resolution_, model_.resolution);
   ok_->setEnabled(model_.okEnabled);
   syncing_ = false;
-}
-
-RenameWindow::RenameWindow(Game& game, QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  const RenameDialogModel& m = game.rename;
-  setWindowTitle(ToQString(m.caption));
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(ToQString(m.oldNameCaption), this), 0, 0);
-  auto* oldName = new QLabel(ToQString(m.oldName), this);
-  PaintList(*oldName, m.oldBack, m.oldFore);
-  oldName->setMargin(3);
-  grid->addWidget(oldName, 0, 1);
-  grid->addWidget(new QLabel(ToQString(m.newNameCaption), this), 1, 0);
-  auto* newName = new QLineEdit(this);
-  newName->setMaxLength(static_cast<int>(kMaxPlaceNameLength));
-  newName->setMinimumWidth(200);
-  grid->addWidget(newName, 1, 1);
-  connect(newName, &QLineEdit::textEdited, this,
-          [&game](const QString& text) { TypeNewName(game.rename, FromQString(text)); });
-  auto* box = new QDialogButtonBox(this);
-  auto* ok = box->addButton(ToQString(m.okCaption), QDialogButtonBox::AcceptRole);
-  box->addButton(ToQString(m.cancelCaption), QDialogButtonBox::RejectRole);
-  ok->setDefault(true);
-  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(box, &QDialogButtonBox::accepted, this, [this, &game] {
-    if (PressRenameOk(game.rename, game)) accept();
-  });
-  grid->addWidget(box, 2, 0, 1, 2);
 }
 
 }  // namespace tumbra

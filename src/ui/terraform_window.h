@@ -30,9 +30,4 @@ class TerraformWindow : public QDialog {
   bool syncing_ = false;
 };
 
-class RenameWindow : public QDialog {
- public:
-  RenameWindow(Game& game, QWidget* parent);
-};
-
 }  // namespace tumbra
