@@ -151,5 +151,61 @@ TEST_F(DialogWindowsTest, RenameGivesACountryTheNameTyped) {
   EXPECT_EQ(Shown("Rename"), nullptr);
 }
 
+// As a new player sets up a game: a human and three computers, a small dense world, frequent
+// events; the new game starts with exactly those, and the settings file keeps them.
+TEST_F(DialogWindowsTest, AGameSetUpInTheDialogsStartsAsChosenAndIsKept) {
+  auto radio = [](QWidget* in, const char* caption) -> QRadioButton* {
+    for (QRadioButton* r : in->findChildren<QRadioButton*>())
+      if (r->text() == caption) return r;
+    return nullptr;
+  };
+  auto click = [](QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  };
+
+  OnMenuCommand(game, MenuCommand::Players);
+  QDialog* players = Shown("Player Selection");
+  ASSERT_NE(players, nullptr);
+  const auto seats = players->findChildren<QGroupBox*>();
+  ASSERT_EQ(seats.size(), 6);
+  click(radio(seats[4], "Inactive"));
+  click(radio(seats[5], "Inactive"));
+  QTest::mouseClick(Button(players, "OK"), Qt::LeftButton);
+  ASSERT_EQ(Shown("Player Selection"), nullptr);
+
+  OnMenuCommand(game, MenuCommand::Terraform);
+  QDialog* terraform = Shown("Terraform");
+  ASSERT_NE(terraform, nullptr);
+  const auto sliders = terraform->findChildren<QSlider*>();
+  ASSERT_EQ(sliders.size(), 5);
+  sliders[0]->setValue(sliders[0]->minimum());  // the smallest countries
+  sliders[4]->setValue(sliders[4]->maximum());  // the most land
+  QTest::mouseClick(Button(terraform, "OK"), Qt::LeftButton);
+
+  OnMenuCommand(game, MenuCommand::GameSettings);
+  QDialog* rules = Shown("Game Settings");
+  ASSERT_NE(rules, nullptr);
+  click(radio(rules, "Frequent"));
+  QTest::mouseClick(Button(rules, "OK"), Qt::LeftButton);
+
+  window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
+  const GameState& s = game.state;
+  ASSERT_EQ(s.AppState, kAppPlaying);
+  EXPECT_EQ(s.NumActivePlayers, 4);
+  EXPECT_EQ(s.Players[5].PlayerKind, kKindInactive);
+  EXPECT_EQ(s.Players[6].PlayerKind, kKindInactive);
+  EXPECT_EQ(s.Settings.Events, 3);
+  EXPECT_EQ(s.Settings.CountrySize, 30);
+  EXPECT_EQ(s.Settings.LandPct, 90);
+
+  OnMenuCommand(game, MenuCommand::Exit);
+  const std::string ini = ReadBytes(folder.File("Tumbra.ini"));
+  for (const char* line : {"Events=3\r\n", "CountrySize=30\r\n", "LandPct=90\r\n"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+  EXPECT_NE(ini.find("Player5=Player 5,"), std::string::npos);
+  EXPECT_NE(ini.find(",0,", ini.find("Player5=")), std::string::npos) << "slot 5 is inactive";
+}
+
 }  // namespace
 }  // namespace tumbra::testing
