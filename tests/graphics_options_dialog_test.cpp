@@ -20,7 +20,7 @@ class GraphicsOptionsTest : public testing::TurnFixture {
     ASSERT_EQ(game.state.AppState, kAppTitle);
   }
   const ScriptedPlatform::Timer& BallTimer() const { return platform.TimerOf(TimerId::Ball); }
-  void Colors(std::initializer_list<std::int16_t> colors) {
+  void Colors(const std::vector<std::int16_t>& colors) {
     int slot = 1;
     for (std::int16_t c : colors) game.state.Players[slot++].PlayerColor = c;
   }
@@ -98,8 +98,9 @@ TEST_F(GraphicsOptionsTest, OpeningShowsTheSwitchesAndTheTimersInterval) {
 TEST_F(GraphicsOptionsTest, ColorListLeavesOutEverySlotsColorAndWhite) {
   struct Row {
     const char* name;
-    std::initializer_list<std::int16_t> colors;
-    std::initializer_list<std::int16_t> kinds;
+    // Vectors, not initializer lists: a table's rows outlive the braces they are written in.
+    std::vector<std::int16_t> colors;
+    std::vector<std::int16_t> kinds;
     std::vector<std::string> offered;
   };
   const std::vector<Row> table = {

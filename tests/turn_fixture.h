@@ -37,7 +37,7 @@ class TurnFixture : public GameFixture {
   }
 
   // Slots 1..6 get these kinds; the rest of the table as a new game leaves it.
-  void Kinds(std::initializer_list<std::int16_t> kinds) {
+  void Kinds(const std::vector<std::int16_t>& kinds) {
     int slot = 1;
     for (std::int16_t k : kinds) game.state.Players[slot++].PlayerKind = k;
     game.state.NumActivePlayers = 0;
