@@ -6,7 +6,7 @@ namespace tumbra {
 
 // The program's name: window captions and the title of its message boxes.
 inline constexpr const char* kProgramName = "Tumbra";
-inline constexpr const char* kProgramCredit = "Tumbra 2.0 - a world-conquest strategy game";
+inline constexpr const char* kProgramCredit = "Tumbra 2.0 by the Tumbra developers";
 inline constexpr const char* kWebAddress = "https://tumbra.example.org";
 inline constexpr const char* kSupportEmail = "support@tumbra.example.org";
 

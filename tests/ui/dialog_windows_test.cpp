@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -205,6 +206,25 @@ TEST_F(DialogWindowsTest, AGameSetUpInTheDialogsStartsAsChosenAndIsKept) {
     EXPECT_NE(ini.find(line), std::string::npos) << line;
   EXPECT_NE(ini.find("Player5=Player 5,"), std::string::npos);
   EXPECT_NE(ini.find(",0,", ini.find("Player5=")), std::string::npos) << "slot 5 is inactive";
+}
+
+TEST_F(DialogWindowsTest, AboutShowsTheNameTheVersionAndTheCredits) {
+  // Modal: read it and close it once it shows.
+  QStringList labels;
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      caption = box->windowTitle();
+      for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+      box->accept();
+    }
+  });
+  OnMenuCommand(game, MenuCommand::About);
+  EXPECT_EQ(caption, "About Tumbra...");
+  ASSERT_EQ(labels.size(), 3);
+  EXPECT_TRUE(labels[0].startsWith("Tumbra 2.0 ")) << labels[0].toStdString();
+  EXPECT_EQ(labels[1], "");
+  EXPECT_EQ(labels[2].count('\n'), 1) << "the web address, then the e-mail address";
 }
 
 }  // namespace
