@@ -13,7 +13,7 @@ namespace {
 
 using S = GameSettings;
 
-struct SliderSpec {
+struct SliderLayout {
   const char* caption;
   const char* name;
   const char* textName;
@@ -41,7 +41,7 @@ constexpr const char* kLandTexts[] = {"Mostly Water", "Lots of Water", "More Wat
                                       "About Equal Parts Land and Water", "More Land",
                                       "Lots of Land", "Mostly Land", "Mostly Land"};
 
-const SliderSpec kSliders[kNumTerraformSliders] = {
+const SliderLayout kSliders[kNumTerraformSliders] = {
     {"Average Country Size:", "CountrySizeSlider", "CountrySizeText", &S::CountrySize, 30, 150,
      kSizeTexts},
     {"Country Proportions:", "CountryPropSlider", "CountryProportionText",
@@ -54,7 +54,7 @@ const SliderSpec kSliders[kNumTerraformSliders] = {
      kLandTexts},
 };
 
-const SliderSpec& SpecOf(TerraformSlider slider) {
+const SliderLayout& LayoutOf(TerraformSlider slider) {
   return kSliders[static_cast<std::size_t>(slider)];
 }
 
@@ -85,14 +85,14 @@ bool Select(OptionGroup& g, std::int16_t value) {
 }  // namespace
 
 std::string TerraformDescription(TerraformSlider slider, int value) {
-  const SliderSpec& spec = SpecOf(slider);
-  const int v = std::clamp(value, spec.low, spec.high);
+  const SliderLayout& layout = LayoutOf(slider);
+  const int v = std::clamp(value, layout.low, layout.high);
   if (slider == TerraformSlider::LakeSize && v == 0) return "No Lake Correction";
   // Six steps, the last only at the top, for the first four; eight for the land share, whose
   // last two read the same. Whole numbers keep the step edges exact.
-  const int steps = static_cast<int>(spec.texts.size()) - 1;
-  const int index = (v - spec.low) * steps / (spec.high - spec.low);
-  return spec.texts[static_cast<std::size_t>(index)];
+  const int steps = static_cast<int>(layout.texts.size()) - 1;
+  const int index = (v - layout.low) * steps / (layout.high - layout.low);
+  return layout.texts[static_cast<std::size_t>(index)];
 }
 
 TerraformDialog OpenTerraformDialog(const GameState& s) {
@@ -100,12 +100,12 @@ TerraformDialog OpenTerraformDialog(const GameState& s) {
   d.editable = s.AppState == kAppDialogOnTitle;
   d.okEnabled = d.editable;
   for (std::size_t i = 0; i < kNumTerraformSliders; ++i) {
-    const SliderSpec& spec = kSliders[i];
+    const SliderLayout& layout = kSliders[i];
     TerraformSliderRow& row = d.sliders[i];
-    row = {spec.caption, spec.name, spec.textName, spec.setting, spec.low, spec.high,
+    row = {layout.caption, layout.name, layout.textName, layout.setting, layout.low, layout.high,
            // A setting outside the slider's range (the settings file allows more) shows at the
            // nearer end, and OK stores what is shown.
-           std::clamp<int>(s.Settings.*spec.setting, spec.low, spec.high), "", d.editable};
+           std::clamp<int>(s.Settings.*layout.setting, layout.low, layout.high), "", d.editable};
   }
   d.islands = MakeGroup("Islands:", &S::Islands, {"No Islands", "Some Islands", "Lots of Islands"});
   d.resolution =
