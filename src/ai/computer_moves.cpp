@@ -10,8 +10,10 @@
 
 namespace tumbra {
 
-bool ReplayMove(GameCore& g, const Move& move) {
-  if (!CheckMove(g, move).legal()) return false;
+namespace {
+
+// A move the check accepted, carried out as a computer's is shown.
+bool ApplyShown(GameCore& g, const Move& move) {
   const bool attack = move.kind == MoveKind::Act && g.map->Owner(move.country) != 0 &&
                       g.map->Owner(move.country) != move.player;
   // The grudges follow every attack a computer is shown to make.
@@ -21,10 +23,16 @@ bool ReplayMove(GameCore& g, const Move& move) {
   return done;
 }
 
+}  // namespace
+
+bool ReplayMove(GameCore& g, const Move& move) {
+  return CheckMove(g, move).legal() && ApplyShown(g, move);
+}
+
 bool PlayComputerMove(GameCore& g, const Move& move) {
-  [[maybe_unused]] const MoveVerdict verdict = CheckMove(g, move);
-  assert(verdict.legal() && "a computer player chose a move the rules refuse");
-  return ReplayMove(g, move);
+  const bool legal = CheckMove(g, move).legal();
+  assert(legal && "a computer player chose a move the rules refuse");
+  return legal && ApplyShown(g, move);
 }
 
 }  // namespace tumbra

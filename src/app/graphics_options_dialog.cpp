@@ -17,13 +17,6 @@ using S = GameSettings;
 
 bool OfferableColor(int index) { return index >= 1 && index <= kLastPlayerColor; }
 
-// The index 1..11 of a colour name, or 0.
-int ColorIndexOf(const GameState& s, const std::string& name) {
-  for (int c = 1; c <= kLastPlayerColor; ++c)
-    if (s.ColorTable[c].name == name) return c;
-  return 0;
-}
-
 void PaintColorList(ColorList& list, const GameState& s, int color) {
   if (!OfferableColor(color)) return;
   list.shown = s.ColorTable[color].name;
@@ -74,7 +67,7 @@ void MoveAnimationSlider(GraphicsOptionsDialog& d, GameScene& g, int value) {
 bool ChooseUnoccupiedColor(GraphicsOptionsDialog& d, const GameState& s, const std::string& name) {
   if (std::find(d.colors.names.begin(), d.colors.names.end(), name) == d.colors.names.end())
     return false;
-  PaintColorList(d.colors, s, ColorIndexOf(s, name));
+  PaintColorList(d.colors, s, ColorIndexByName(s.ColorTable, name));
   ++d.okFocus;
   return true;
 }
@@ -85,8 +78,8 @@ void PressGraphicsOk(const GraphicsOptionsDialog& d, GameScene& g) {
   const bool playing = s.AppState == kAppPlaying;
   if (playing && s.Settings.Flashing == 0) StopAllFlashing(g);
 
-  const int color = ColorIndexOf(s, d.colors.shown);
-  if (color != 0) s.Settings.UnoccupiedColor = static_cast<std::int16_t>(color);
+  const int color = ColorIndexByName(s.ColorTable, d.colors.shown);
+  if (OfferableColor(color)) s.Settings.UnoccupiedColor = static_cast<std::int16_t>(color);
   if (playing) {
     RecolorNeutralCountries(g);
     RedrawMap(g);

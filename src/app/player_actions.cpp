@@ -61,8 +61,6 @@ void DoAction(Game& g, std::int32_t country, std::int16_t& player, std::int16_t&
   }
   if (!verdict.legal()) return;
   ApplyMove(g, move, MoveShow::AtOnce);
-  SetTurn(g, player);
-  SetPhase(g, phase);
   if (EndsTurn(move.kind))
     NextTurn(g);
   else

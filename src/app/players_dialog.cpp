@@ -13,20 +13,13 @@ namespace tumbra {
 
 namespace {
 
-
 bool Active(const PlayerSlotControls& c) { return c.kind != kKindInactive; }
 
 bool Holds(const std::vector<std::string>& list, const std::string& text) {
   return std::ranges::find(list, text) != list.end();
 }
 
-// The index of a colour or personality name, or 0 when the table does not hold it.
-std::int16_t ColorIndexOf(const ColorTableType& palette, const std::string& name) {
-  for (std::int16_t i = 1; i <= kNumColors; ++i)
-    if (palette[static_cast<std::size_t>(i)].name == name) return i;
-  return 0;
-}
-
+// The index of a personality name, or 0 when the list does not hold it.
 std::int16_t PersonalityIndexOf(const std::string& name) {
   for (std::int16_t i = 1; i <= kNumPersonalities; ++i)
     if (PersonalityNames()[static_cast<std::size_t>(i)] == name) return i;
@@ -47,7 +40,7 @@ std::string PersonalityNameOf(std::int16_t index) {
 
 void Paint(PlayersDialogModel& m) {
   for (PlayerSlotControls& c : m.slotControls) {
-    const std::int16_t index = ColorIndexOf(m.palette, c.color);
+    const int index = ColorIndexByName(m.palette, c.color);
     c.colorBack = index ? m.palette[static_cast<std::size_t>(index)].fill : kWindowBackground;
     c.colorFore = index ? m.palette[static_cast<std::size_t>(index)].text : kBlack;
   }
@@ -56,7 +49,8 @@ void Paint(PlayersDialogModel& m) {
 bool TwoActiveShareAColor(const PlayersDialogModel& m) {
   for (std::size_t i = 0; i < m.slotControls.size(); ++i)
     for (std::size_t j = i + 1; j < m.slotControls.size(); ++j)
-      if (Active(m.slotControls[i]) && Active(m.slotControls[j]) && m.slotControls[i].color == m.slotControls[j].color)
+      if (Active(m.slotControls[i]) && Active(m.slotControls[j]) &&
+          m.slotControls[i].color == m.slotControls[j].color)
         return true;
   return false;
 }
@@ -156,7 +150,8 @@ bool PressPlayersOk(const PlayersDialogModel& m, GameScene& g) {
     const PlayerSlotControls& c = m.Slot(slot);
     Player& p = s.Players[static_cast<std::size_t>(slot)];
     // A slot that opened on a colour or personality outside the tables shows nothing and keeps it.
-    if (const std::int16_t color = ColorIndexOf(m.palette, c.color)) p.PlayerColor = color;
+    if (const int color = ColorIndexByName(m.palette, c.color))
+      p.PlayerColor = static_cast<std::int16_t>(color);
     if (const std::int16_t personality = PersonalityIndexOf(c.personality))
       p.PlayerPersonality = personality;
     p.PlayerKind = c.kind;

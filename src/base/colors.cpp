@@ -19,4 +19,10 @@ ColorTableType DefaultColorTable() {
   return t;
 }
 
+int ColorIndexByName(const ColorTableType& table, const std::string& name) {
+  for (int c = 1; c <= kNumColors; ++c)
+    if (table[static_cast<std::size_t>(c)].name == name) return c;
+  return 0;
+}
+
 }  // namespace tumbra

@@ -27,6 +27,8 @@ constexpr int kLastPlayerColor = 11;
 // Indexed 1..12; entry 0 is unused so that colour indexes read straight.
 using ColorTableType = std::array<ColorEntry, kNumColors + 1>;
 ColorTableType DefaultColorTable();
+// The index 1..12 of the colour with this name, or 0 when the table has none.
+int ColorIndexByName(const ColorTableType& table, const std::string& name);
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
