@@ -4,12 +4,8 @@
 #include <memory>
 
 #include "app/game.h"
-#include "app/layout.h"
 #include "app/windows.h"
-#include "fx/map_render_redraw.h"
-#include "fx/ocean.h"
 #include "fx/title_explosions.h"
-#include "fx/title_screen.h"
 
 namespace tumbra {
 
@@ -35,15 +31,7 @@ void BuildTitleScreen(Game& g) {
   UnloadAllWindows(g);
   // Before the first game the title gets a fresh map; afterwards the last game's map stays.
   if (!g.state.GamePlayedOnce) g.map = std::make_unique<Map>();
-  g.platform.DoEvents();
-  g.platform.RestoreWindow();
-  LayOutWindow(g);
-  g.platform.DoEvents();
-  SetupTitleScreen(g);
-  DrawBkg(g);
-  g.platform.DoEvents();
-  RedrawMap(g);
-  g.platform.RefreshWindow();
+  ShowTitleOnMap(g);
   g.state.AppState = kAppTitle;
 }
 

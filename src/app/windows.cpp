@@ -17,8 +17,7 @@ void UnloadAllWindows(Game& g) {
   }
 }
 
-void ChangeRes(Game& g) {
-  g.map = std::make_unique<Map>();
+void ShowTitleOnMap(Game& g) {
   g.platform.DoEvents();
   g.platform.RestoreWindow();
   LayOutWindow(g);
@@ -28,6 +27,11 @@ void ChangeRes(Game& g) {
   g.platform.DoEvents();
   RedrawMap(g);
   g.platform.RefreshWindow();
+}
+
+void ChangeRes(Game& g) {
+  g.map = std::make_unique<Map>();
+  ShowTitleOnMap(g);
 }
 
 }  // namespace tumbra
