@@ -1,9 +1,9 @@
 #include "app/game_loop.h"
-#include "app/play_tick.h"
 
 #include <memory>
 
 #include "app/game.h"
+#include "app/play_tick.h"
 #include "app/windows.h"
 #include "fx/title_explosions.h"
 

@@ -1,10 +1,10 @@
 #include "fx/title_screen.h"
-#include "fx/title_picture.h"
 
 #include <algorithm>
 
-#include "fx/game_scene.h"
 #include "base/random.h"
+#include "fx/game_scene.h"
+#include "fx/title_picture.h"
 
 namespace tumbra {
 

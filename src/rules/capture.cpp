@@ -1,7 +1,8 @@
 // Changes of hands: ports, taking a country (with the Ports option) and losing one.
 #include "rules/capture.h"
-#include "rules/game_core.h"
+
 #include "map/map.h"
+#include "rules/game_core.h"
 
 namespace tumbra {
 

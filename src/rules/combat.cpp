@@ -1,10 +1,10 @@
 // An attack: the defender loses exactly what the attack exceeds the defence by. An emptied
 // country changes hands; an emptied HQ ends its owner's game and scatters its empire.
 #include "rules/combat.h"
-#include "base/country_type.h"
 
-#include "rules/game_core.h"
+#include "base/country_type.h"
 #include "map/map.h"
+#include "rules/game_core.h"
 #include "rules/statistics.h"
 
 namespace tumbra {
