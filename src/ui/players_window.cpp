@@ -13,7 +13,7 @@
 
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
-#include "ui/dialog_paint.h"
+#include "ui/dialog_parts.h"
 
 namespace tumbra {
 
@@ -65,13 +65,10 @@ PlayersWindow::PlayersWindow(Game& game, QWidget* parent)
       Sync();
     });
   }
-  auto* box = new QDialogButtonBox(this);
-  ok_ = box->addButton(ToQString(model_.okCaption), QDialogButtonBox::AcceptRole);
-  box->addButton(ToQString(model_.cancelCaption), QDialogButtonBox::RejectRole);
+  auto* box = OkCancel(this, model_.okCaption, model_.cancelCaption, ok_);
   connect(box, &QDialogButtonBox::accepted, this, [this] {
     if (PressPlayersOk(model_, game_)) accept();
   });
-  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(box);

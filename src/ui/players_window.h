@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace tumbra {
 
@@ -34,7 +35,7 @@ class PlayersWindow : public QDialog {
   Game& game_;
   PlayersDialogModel model_;
   SlotWidgets slots_[kNumSlots];
-  QWidget* ok_ = nullptr;
+  QPushButton* ok_ = nullptr;
   std::uint64_t okFocusSeen_ = 0;
   bool syncing_ = false;
 };

@@ -9,7 +9,7 @@
 #include "app/game.h"
 #include "app/rename_dialog.h"
 #include "platform/qt_text_codec.h"
-#include "ui/dialog_paint.h"
+#include "ui/dialog_parts.h"
 
 namespace tumbra {
 
@@ -30,11 +30,9 @@ RenameWindow::RenameWindow(Game& game, QWidget* parent) : QDialog(parent) {
   grid->addWidget(newName, 1, 1);
   connect(newName, &QLineEdit::textEdited, this,
           [&game](const QString& text) { TypeNewName(game.rename, FromQString(text)); });
-  auto* box = new QDialogButtonBox(this);
-  auto* ok = box->addButton(ToQString(m.okCaption), QDialogButtonBox::AcceptRole);
-  box->addButton(ToQString(m.cancelCaption), QDialogButtonBox::RejectRole);
+  QPushButton* ok = nullptr;
+  auto* box = OkCancel(this, m.okCaption, m.cancelCaption, ok);
   ok->setDefault(true);
-  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(box, &QDialogButtonBox::accepted, this, [this, &game] {
     if (PressRenameOk(game.rename, game)) accept();
   });

@@ -16,20 +16,11 @@
 #include "app/game.h"
 #include "fx/map_render_redraw.h"
 #include "platform/qt_text_codec.h"
-#include "ui/dialog_paint.h"
+#include "ui/dialog_parts.h"
 
 namespace tumbra {
 
 namespace {
-
-QDialogButtonBox* OkCancel(QDialog* dialog, const std::string& ok, const std::string& cancel,
-                           QWidget*& okButton) {
-  auto* box = new QDialogButtonBox(dialog);
-  okButton = box->addButton(ToQString(ok), QDialogButtonBox::AcceptRole);
-  box->addButton(ToQString(cancel), QDialogButtonBox::RejectRole);
-  QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return box;
-}
 
 // Where a group stands: three columns of the short groups, the conquest's longer captions over
 // two of them, and the ships' long captions along the bottom.

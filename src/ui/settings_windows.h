@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class QPushButton;
 
 namespace tumbra {
 
@@ -26,7 +27,7 @@ class GameSettingsWindow : public QDialog {
   Game& game_;
   GameSettingsDialog model_;
   QButtonGroup* groups_[kNumRuleGroups] = {};
-  QWidget* ok_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };
 
 class GraphicsOptionsWindow : public QDialog {
@@ -44,7 +45,7 @@ class GraphicsOptionsWindow : public QDialog {
   QCheckBox* checks_[kNumGraphicsChecks] = {};
   QSlider* slider_ = nullptr;
   QComboBox* colors_ = nullptr;
-  QWidget* ok_ = nullptr;
+  QPushButton* ok_ = nullptr;
   std::uint64_t okFocusSeen_ = 0;
   bool syncing_ = false;
 };

@@ -13,6 +13,7 @@
 
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
+#include "ui/dialog_parts.h"
 
 namespace tumbra {
 
@@ -80,10 +81,7 @@ TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
     SelectResolution(model_, static_cast<std::int16_t>(v));
     Sync();
   });
-  auto* box = new QDialogButtonBox(this);
-  box->addButton(ToQString(model_.cancelCaption), QDialogButtonBox::RejectRole);
-  ok_ = box->addButton(ToQString(model_.okCaption), QDialogButtonBox::AcceptRole);
-  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* box = OkCancel(this, model_.okCaption, model_.cancelCaption, ok_);
   connect(box, &QDialogButtonBox::accepted, this, [this] {
     if (PressTerraformOk(model_, game_)) accept();
   });

@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QLabel;
 class QSlider;
+class QPushButton;
 
 namespace tumbra {
 
@@ -26,7 +27,7 @@ class TerraformWindow : public QDialog {
   QLabel* texts_[kNumTerraformSliders] = {};
   QButtonGroup* islands_ = nullptr;
   QButtonGroup* resolution_ = nullptr;
-  QWidget* ok_ = nullptr;
+  QPushButton* ok_ = nullptr;
   bool syncing_ = false;
 };
 
