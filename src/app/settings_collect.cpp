@@ -49,19 +49,17 @@ void CollectDrawSettings(Game& g) {
   s.Sound = CheckedItem(g, SoundItem, 2, s.Sound);
 }
 
-MapArguments CollectMapSettings(Game& g) {
-  const GameSettings& s = g.state.Settings;
+MapArguments MapArgumentsFor(const GameSettings& s, int cellsX, int cellsY, int players) {
   MapArguments a;
   // A country size of 150 asks for random sizes; the count is made as for size 90.
   a.MaximumCountrySize = s.CountrySize >= 150 ? std::int16_t{90} : s.CountrySize;
   const double land = s.LandPct / 100.0;
-  const std::int16_t cells = static_cast<std::int16_t>(g.map->Xsize() * g.map->Ysize());
+  const std::int16_t cells = static_cast<std::int16_t>(cellsX * cellsY);
   // A size below 1 can only come from a damaged source; count as for size 1 rather than divide by 0.
   const int size = std::max<int>(1, a.MaximumCountrySize);
   int n = Int(static_cast<double>(cells) * land / size);
   if (n <= 0) n = 1;
   if (n > Map::kMaxCountries) n = Map::kMaxCountries;
-  const int players = g.state.NumActivePlayers;
   if (players > 0 && n % players != 0) n = n + players - n % players;
   // Rounding up must not pass the largest country number a map can hold.
   if (n > Map::kMaxCountries) n -= players;
@@ -74,6 +72,12 @@ MapArguments CollectMapSettings(Game& g) {
     a.CoastPctKeep = 0.99;
     a.IslePctKeep = 0.01;
   }
+  return a;
+}
+
+MapArguments CollectMapSettings(Game& g) {
+  const MapArguments a = MapArgumentsFor(g.state.Settings, g.map->Xsize(), g.map->Ysize(),
+                                         g.state.NumActivePlayers);
   g.state.CountryCount = a.CountryCount;
   return a;
 }

@@ -8,6 +8,7 @@
 namespace tumbra {
 
 struct Game;
+struct GameSettings;
 
 // Number of slots that play (kind above 0).
 std::int16_t CalcNumPlayers(const Game& g);
@@ -17,6 +18,9 @@ int CountNetworkSlots(const Game& g);
 void CollectMenuSettings(Game& g, bool parse);
 // Borders, computer speed and sound from the check marks of the Preferences menu.
 void CollectDrawSettings(Game& g);
+// The arguments of a map of cellsX x cellsY cells made with these options for this many
+// players (the country count is a multiple of the players that play).
+MapArguments MapArgumentsFor(const GameSettings& s, int cellsX, int cellsY, int players);
 // The arguments of the next map, from the terraform options and the number of players;
 // also sets CountryCount. Needs the map's dimensions set for the resolution.
 MapArguments CollectMapSettings(Game& g);

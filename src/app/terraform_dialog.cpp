@@ -132,13 +132,16 @@ bool SelectResolution(TerraformDialog& d, std::int16_t value) {
   return Select(d.resolution, value);
 }
 
-bool PressTerraformOk(const TerraformDialog& d, Game& g) {
-  if (!d.okEnabled) return false;
-  GameSettings& settings = g.state.Settings;
+void StoreTerraformValues(const TerraformDialog& d, GameSettings& settings) {
   for (const TerraformSliderRow& row : d.sliders)
     settings.*row.setting = static_cast<std::int16_t>(row.value);
   settings.Islands = d.islands.selected;
   settings.Resolution = d.resolution.selected;
+}
+
+bool PressTerraformOk(const TerraformDialog& d, Game& g) {
+  if (!d.okEnabled) return false;
+  StoreTerraformValues(d, g.state.Settings);
   // The other settings wait for the next new map; the title map is made afresh in the size
   // chosen, at once.
   ChangeRes(g);

@@ -43,6 +43,7 @@ struct TerraformDialog {
   std::string caption = "Terraform";
   std::string okCaption = "OK";
   std::string cancelCaption = "Cancel";
+  std::string anotherCaption = "Another";  // under the preview: another world, same values
   // Opened over the title screen; otherwise it only shows the values in force.
   bool editable = false;
   bool okEnabled = false;
@@ -73,6 +74,9 @@ bool MoveTerraformSlider(TerraformDialog& d, TerraformSlider slider, int value);
 // and returns false.
 bool SelectIslands(TerraformDialog& d, std::int16_t value);
 bool SelectResolution(TerraformDialog& d, std::int16_t value);
+
+// Writes the values shown (sliders, islands, resolution) into `settings`.
+void StoreTerraformValues(const TerraformDialog& d, GameSettings& settings);
 
 // OK: stores the sliders, the islands and the resolution, and the title map is built afresh in
 // the resolution's size at once (ChangeRes). Returns false and stores nothing while OK is

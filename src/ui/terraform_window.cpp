@@ -4,11 +4,15 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDateTime>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPixmap>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/game.h"
@@ -44,10 +48,16 @@ void ShowGroup(QButtonGroup& buttons, const OptionGroup& group) {
 }  // namespace
 
 TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), model_(OpenTerraformDialog(game.state)) {
+    : QDialog(parent),
+      game_(game),
+      model_(OpenTerraformDialog(game.state)),
+      // The clock starts the preview's own generator: each opening shows a fresh world.
+      preview_(OpenTerraformPreview(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQString(model_.caption));
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QHBoxLayout(this);
+  auto* layout = new QVBoxLayout;
+  outer->addLayout(layout);
   auto* rows = new QGridLayout;
   for (std::size_t i = 0; i < kNumTerraformSliders; ++i) {
     const TerraformSliderRow& row = model_.sliders[i];
@@ -68,6 +78,7 @@ TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
       if (syncing_) return;
       MoveTerraformSlider(model_, which, value);
       Sync();
+      PreviewLater();
     });
   }
   layout->addLayout(rows);
@@ -75,18 +86,53 @@ TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
   connect(islands_, &QButtonGroup::idClicked, this, [this](int v) {
     SelectIslands(model_, static_cast<std::int16_t>(v));
     Sync();
+    PreviewLater();
   });
   resolution_ = AddGroup(this, layout, model_.resolution);
   connect(resolution_, &QButtonGroup::idClicked, this, [this](int v) {
     SelectResolution(model_, static_cast<std::int16_t>(v));
     Sync();
+    PreviewLater();
   });
   auto* box = OkCancel(this, model_.okCaption, model_.cancelCaption, ok_);
   connect(box, &QDialogButtonBox::accepted, this, [this] {
     if (PressTerraformOk(model_, game_)) accept();
   });
   layout->addWidget(box);
+
+  // The preview beside the controls, the size of the largest picture so the window keeps its
+  // size when the resolution changes.
+  auto* side = new QVBoxLayout;
+  picture_ = new QLabel(this);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setFixedSize(kPreviewMaxWidth, kPreviewMaxWidth * 3 / 4);
+  picture_->setFrameShape(QFrame::StyledPanel);
+  side->addWidget(picture_);
+  auto* another = new QPushButton(ToQString(model_.anotherCaption), this);
+  another->setAutoDefault(false);
+  connect(another, &QPushButton::clicked, this, [this] {
+    AnotherTerraformPreview(preview_);
+    ShowPreview();
+  });
+  side->addWidget(another, 0, Qt::AlignHCenter);
+  side->addStretch();
+  outer->addLayout(side);
+  previewTimer_ = new QTimer(this);
+  previewTimer_->setSingleShot(true);
+  previewTimer_->setInterval(60);
+  connect(previewTimer_, &QTimer::timeout, this, &TerraformWindow::ShowPreview);
   Sync();
+  ShowPreview();
+}
+
+void TerraformWindow::PreviewLater() { previewTimer_->start(); }
+
+void TerraformWindow::ShowPreview() {
+  DrawTerraformPreview(preview_, model_, game_.state, game_.names);
+  const Surface& s = preview_.picture;
+  const QImage image(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
+                     s.Width() * 4, QImage::Format_RGB32);
+  picture_->setPixmap(QPixmap::fromImage(image));
 }
 
 void TerraformWindow::Sync() {

@@ -4,11 +4,13 @@
 #include <QDialog>
 
 #include "app/terraform_dialog.h"
+#include "app/terraform_preview.h"
 
 class QButtonGroup;
 class QLabel;
 class QSlider;
 class QPushButton;
+class QTimer;
 
 namespace tumbra {
 
@@ -20,6 +22,9 @@ class TerraformWindow : public QDialog {
 
  private:
   void Sync();
+  // Asks for a new picture; moves that come quickly one after another make only one.
+  void PreviewLater();
+  void ShowPreview();
 
   Game& game_;
   TerraformDialog model_;
@@ -28,6 +33,9 @@ class TerraformWindow : public QDialog {
   QButtonGroup* islands_ = nullptr;
   QButtonGroup* resolution_ = nullptr;
   QPushButton* ok_ = nullptr;
+  TerraformPreview preview_;
+  QLabel* picture_ = nullptr;
+  QTimer* previewTimer_ = nullptr;
   bool syncing_ = false;
 };
 

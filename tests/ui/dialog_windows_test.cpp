@@ -136,6 +136,30 @@ TEST_F(DialogWindowsTest, TerraformStoresTheSlidersAndBuildsTheTitleMapAgain) {
   EXPECT_EQ(Shown("Terraform"), nullptr);
 }
 
+TEST_F(DialogWindowsTest, TheTerraformPreviewFollowsTheControlsAndShowsAnotherWorld) {
+  Random rng = game.rng;
+  OnMenuCommand(game, MenuCommand::Terraform);
+  QDialog* d = Shown("Terraform");
+  ASSERT_NE(d, nullptr);
+  QLabel* picture = nullptr;
+  for (QLabel* l : d->findChildren<QLabel*>())
+    if (!l->pixmap().isNull()) picture = l;
+  ASSERT_NE(picture, nullptr) << "a world is shown as the dialog opens";
+  const auto image = [picture] { return picture->pixmap().toImage(); };
+  const QImage first = image();
+  d->findChildren<QSlider*>()[4]->setValue(40);  // much less land
+  QTRY_VERIFY(image() != first);
+  const QImage dry = image();
+  QTest::mouseClick(Button(d, "Another"), Qt::LeftButton);
+  EXPECT_NE(image(), dry);
+  for (QRadioButton* r : d->findChildren<QRadioButton*>())
+    if (r->text() == "640 x 480") QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+  QTRY_COMPARE(image().size(), QSize(66 * 3, 45 * 3));
+  QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
+  EXPECT_EQ(game.state.Settings.LandPct, StartSettings().LandPct);
+  EXPECT_EQ(game.rng.Next(), rng.Next()) << "the preview draws from a generator of its own";
+}
+
 TEST_F(DialogWindowsTest, RenameGivesACountryTheNameTyped) {
   window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
   ASSERT_EQ(game.state.AppState, kAppPlaying);
