@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "app/game_files.h"
+#include "app/map_files.h"
 #include "app/messages.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
@@ -46,7 +48,7 @@ void SaveGameCommand(Game& g) {
                            "Map Not Saved", MessageButtons::Ok, MessageIcon::Warning);
     return;
   }
-  // The saved-game dialog joins here with the saved-game code.
+  SaveGameDialog(g, g.state.Turn, g.state.Phase);
 }
 
 void ViewHelpFile(Game& g) {
@@ -84,9 +86,7 @@ void OnMenuCommand(Game& g, MenuCommand command) {
   // A disabled item does nothing, whoever asks.
   if (!g.window.Item(command).enabled) return;
   switch (command) {
-    case C::SaveMap:
-      // The map file's save dialog joins here with the map file code.
-      break;
+    case C::SaveMap: SaveMapDialog(g); break;
     case C::SaveGame: SaveGameCommand(g); break;
     case C::Exit: ExitProgram(g); break;
     case C::NewGameNewMap: NewGameNewMap(g); break;

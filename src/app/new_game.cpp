@@ -5,17 +5,23 @@
 
 #include "ai/ai_hq.h"
 #include "app/game.h"
+#include "app/game_files.h"
 #include "app/layout.h"
+#include "app/map_files.h"
 #include "app/map_making.h"
 #include "app/menus.h"
+#include "app/messages.h"
 #include "app/settings_collect.h"
 #include "app/status_lines.h"
+#include "app/status_panels.h"
 #include "rules/game_start.h"
 #include "app/windows.h"
 #include "fx/debris.h"
+#include "fx/ocean.h"
 #include "fx/waves.h"
 #include "rules/game_core.h"
 #include "storage/map_file_write.h"
+#include "storage/saved_game.h"
 
 namespace tumbra {
 
@@ -66,6 +72,28 @@ void NewGameNewMap(Game& g) {
   // A host sends the started game to its clients here, with the network code.
 }
 
+namespace {
+
+// The steps shared by "New Game, Same Map" and "New Game, Load Map" once the map is in.
+void StartOnLoadedMap(Game& g) {
+  if (!HostIfNeeded(g)) return;
+  g.state.CountryCount = g.map->NumberOfCountries();
+  g.state.TurnCounter = 0;
+  SetCommentaryPlainColors(g);
+  g.state.AppState = kAppSettingUp;
+  SetupMenusForGame(g);
+  CollectMenuSettings(g, true);
+  CollectDrawSettings(g);
+  ResetBalls(g);
+  ResetWaves(g);
+  ResetAllStats(g.stats);
+  StartGame(g, ChooseHQAtStart);
+  WriteStartSnapshot(g);
+  // A host sends the started game to its clients here, with the network code.
+}
+
+}  // namespace
+
 void NewGameSameMap(Game& g) {
   UnloadAllWindows(g);
   if (g.state.LastMapName.empty()) return;
@@ -73,8 +101,8 @@ void NewGameSameMap(Game& g) {
   const std::string old = CommentaryText(g);
   SetCommentary(g, "Loading map...");
   g.platform.DoEvents();
-  // Loading LastMapName joins here with the map file code.
-  LoadFailed(g, old);
+  if (!LoadMapFile(g, g.state.LastMapName, false)) return LoadFailed(g, old);
+  StartOnLoadedMap(g);
 }
 
 void NewGameLoadMap(Game& g) {
@@ -83,8 +111,8 @@ void NewGameLoadMap(Game& g) {
   const std::string old = CommentaryText(g);
   SetCommentary(g, "Loading map...");
   g.platform.DoEvents();
-  // The map file dialog joins here with the map file code.
-  LoadFailed(g, old);
+  if (!LoadMapDialog(g, false)) return LoadFailed(g, old);
+  StartOnLoadedMap(g);
 }
 
 void LoadSavedGame(Game& g) {
@@ -93,8 +121,35 @@ void LoadSavedGame(Game& g) {
   const std::string old = CommentaryText(g);
   SetCommentary(g, "Loading game...");
   g.platform.DoEvents();
-  // The saved-game dialog joins here with the saved-game code.
-  LoadFailed(g, old);
+  SavedGame saved;
+  if (!LoadGameDialog(g, saved)) return LoadFailed(g, old);
+  ResumeLoadedGame(g, saved);
+}
+
+void ResumeLoadedGame(Game& g, const SavedGame& saved) {
+  GameState& s = g.state;
+  s.CountryCount = g.map->NumberOfCountries();
+  SetCommentaryPlainColors(g);
+  s.AppState = kAppSettingUp;
+  SetupMenusForGame(g);
+  CollectMenuSettings(g, true);
+  CollectDrawSettings(g);
+  ResetBalls(g);
+  ResetWaves(g);
+  DrawBkg(g);
+  // A game saved here brings its turn flags back, so the turn goes on exactly where it stood;
+  // a file without them starts the saved phase afresh.
+  if (!saved.resume.flags) s.Flags = TurnFlags{};
+  if (!saved.resume.eventPending) s.EventPending = false;
+  SetupIndicators(g);
+  s.GamePlayedOnce = true;
+  g.show->RedrawMap();
+  WriteStartSnapshot(g);
+  s.AppState = kAppPlaying;
+  // Save Game follows the player whose turn it is, as at every turn change.
+  g.show->TurnBegun();
+  UpdateMessages(g);
+  g.show->RedrawMap();
 }
 
 void JoinNetworkGame(Game& g) {
@@ -117,7 +172,7 @@ void JoinNetworkGame(Game& g) {
 
 void GetOptionsFromMapFile(Game& g) {
   UnloadAllWindows(g);
-  // The map file dialog, reading only the options, joins here with the map file code.
+  LoadMapDialog(g, true);
 }
 
 }  // namespace tumbra

@@ -4,6 +4,7 @@
 namespace tumbra {
 
 struct Game;
+struct SavedGame;
 
 // Returns true to go ahead. With network slots this program hosts and shows the lobby first.
 bool HostIfNeeded(Game& g);
@@ -11,6 +12,9 @@ void NewGameNewMap(Game& g);
 void NewGameSameMap(Game& g);
 void NewGameLoadMap(Game& g);
 void LoadSavedGame(Game& g);
+// The steps after a saved game is loaded: the window set up for play, the snapshot written, and
+// play going on at the saved turn and phase.
+void ResumeLoadedGame(Game& g, const SavedGame& saved);
 void JoinNetworkGame(Game& g);
 void GetOptionsFromMapFile(Game& g);
 

@@ -22,6 +22,12 @@ void Random::Seed(std::uint64_t seed) {
   for (auto& word : s_) word = SplitMix64(state);
 }
 
+bool Random::SetState(const State& state) {
+  if (state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0) return false;
+  for (std::size_t i = 0; i < 4; ++i) s_[i] = state[i];
+  return true;
+}
+
 std::uint64_t Random::Next() {
   const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
   const std::uint64_t t = s_[1] << 17;

@@ -1,6 +1,7 @@
 // The game's uniform random generator and the two rounding helpers every rule uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tumbra {
@@ -15,6 +16,12 @@ class Random {
   std::uint64_t Next();
   // A uniform number in [0, 1).
   double Draw() { return static_cast<double>(Next() >> 40) * (1.0 / 16777216.0); }
+
+  // The four state words, so a saved game goes on with the draws it would have made.
+  using State = std::array<std::uint64_t, 4>;
+  State GetState() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+  // False, and nothing changes, for the all-zero state, from which the generator never leaves.
+  bool SetState(const State& state);
 
  private:
   std::uint64_t s_[4] = {0, 0, 0, 0};

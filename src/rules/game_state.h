@@ -113,6 +113,11 @@ struct GameState {
   // Troops a computer player is moving right now; 0 while it is still thinking.
   std::int32_t MovingCount = 0;
 
+  // A game of a seeded run of computer games: its number in the run and its seed (0 for a game
+  // of the window). A saved game carries them, so a resumed game reports as the run would.
+  std::int32_t RunGame = 0;
+  std::uint64_t RunSeed = 0;
+
   std::string LastMapName;
   std::string LastMapStamp;
   std::int32_t LastInspected = 0;

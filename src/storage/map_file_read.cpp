@@ -158,32 +158,35 @@ bool Fail(GameCore& g, int number) {
 
 }  // namespace
 
-bool ReadMapData(GameCore& g, const std::string& path) {
+bool ReadMapDataInto(GameCore& g, const std::string& path, Map& map, HiScoreList& scores) {
   std::vector<std::string> lines;
   if (const std::optional<FileError> error = ReadTextLines(path, lines)) {
     ShowFileError(g, kReadTag, error->number, error->description);
     return false;
   }
-
-  // Read into copies and commit only a file that checks out whole, so a damaged or hostile
-  // file leaves the running map and list as they were. The copy starts as the current map
-  // because an empty row line keeps that row.
-  Map fresh = *g.map;
-  HiScoreList scores = g.hiScores;
+  // Read into copies and hand them over only when the file checks out whole, so a damaged or
+  // hostile file leaves the caller's map and list as they were.
+  Map fresh = map;
+  HiScoreList freshScores = scores;
   LineCursor in(lines);
   bool found = false;
   // A later section starts over and wins, as it did when sections were read one by one.
   while (in.SkipToMarker()) {
     found = true;
-    if (const int error = ReadSection(in, fresh, scores)) return Fail(g, error);
+    if (const int error = ReadSection(in, fresh, freshScores)) return Fail(g, error);
   }
   if (!found) return Fail(g, kMissingData);
   if (!GridFits(fresh)) return Fail(g, kBadData);
 
   fresh.MapName = path;
-  *g.map = std::move(fresh);
-  g.hiScores = std::move(scores);
+  map = std::move(fresh);
+  scores = std::move(freshScores);
   return true;
+}
+
+bool ReadMapData(GameCore& g, const std::string& path) {
+  // The current map is where an empty row line's contents come from.
+  return ReadMapDataInto(g, path, *g.map, g.hiScores);
 }
 
 }  // namespace tumbra

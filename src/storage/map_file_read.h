@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "rules/hi_scores.h"
+
 namespace tumbra {
 
+class Map;
 struct GameCore;
 
 // Reads the map-data section of the file at path into the current map and hi-score list, for a
@@ -13,5 +16,10 @@ struct GameCore;
 // false and changes nothing. On success MapName becomes path; the derived data is the caller's
 // job (FinishUpLoad).
 bool ReadMapData(GameCore& g, const std::string& path);
+
+// The same into `map` (already sized for the file's resolution; an empty row line keeps its
+// row) and `scores`, which change only when the whole file checks out. Errors are shown through
+// the game's desktop.
+bool ReadMapDataInto(GameCore& g, const std::string& path, Map& map, HiScoreList& scores);
 
 }  // namespace tumbra
