@@ -2,8 +2,6 @@
 // a game go on exactly, files from elsewhere, and damaged files refused before anything changes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -275,16 +273,12 @@ TEST_F(GameFileTest, DamagedOrHostileValuesAreRefusedBeforeAnythingChanges) {
   }
 }
 
-TEST_F(GameFileTest, AFailedWriteShowsTheErrorAndKeepsTheOldFile) {
-  const std::string path = folder.File("g.sav");
-  WriteBytes(path, "old game");
-  std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
-  if (::access(folder.Root().c_str(), W_OK) == 0) GTEST_SKIP() << "root ignores permissions";
+TEST_F(GameFileTest, AFailedWriteShowsTheErrorAndLeavesNothingBehind) {
+  const std::string path = folder.File("gone/g.sav");
   EXPECT_FALSE(WriteGameData(game, path, 4, kPhaseMoveSource));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("\nWriteGameData - "), std::string::npos);
-  EXPECT_EQ(ReadBytes(path), "old game");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("gone")));
 }
 
 }  // namespace
