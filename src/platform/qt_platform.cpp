@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "base/program_info.h"
+#include "platform/qt_file_filter.h"
 #include "platform/qt_text_codec.h"
 
 namespace tumbra {
@@ -102,19 +104,21 @@ MessageResult QtPlatform::ShowMessage(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+  // Paths are the file system's own bytes; titles and filters are the program's text.
   const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title),
-                                                    ToQString(request.folder),
-                                                    ToQString(request.filter));
+                                                    QFile::decodeName(request.folder.c_str()),
+                                                    ToQString(QtFileFilter(request.filter)));
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return QFile::encodeName(path).toStdString();
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
-  const QString start = ToQString(request.folder) + ToQString(request.defaultName);
+  const QString start = QFile::decodeName((request.folder + request.defaultName).c_str());
+  // Qt's dialog asks before it overwrites a file that is there.
   const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title), start,
-                                                    ToQString(request.filter));
+                                                    ToQString(QtFileFilter(request.filter)));
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return QFile::encodeName(path).toStdString();
 }
 
 ScreenSize QtPlatform::GetScreenSize() {
