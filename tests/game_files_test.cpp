@@ -199,6 +199,34 @@ TEST(GameFilesTest, ALoadedGameStandsWhereItWasSavedAndGoesOnExactlyAsTheFirstRu
   }
 }
 
+TEST(GameFilesTest, AHumansSavedTurnComesBackWithItsControlsAndAClearErrorLine) {
+  Program a;
+  a.StartComputerGame();
+  a.PlayUntilRound(2);
+  a.SaveMapAndGame("Isle.map", "Isle.sav");
+  // The seat whose turn was saved is a human's in the map file.
+  const int seat = a.game.state.Turn;
+  const std::int16_t phase = a.game.state.Phase;
+  std::string map = ReadBytes(a.MapsFile("Isle.map"));
+  const std::string key = "\r\nPlayer" + std::to_string(seat) + "=";
+  const std::size_t kind = map.find(",2,", map.find(key));
+  ASSERT_NE(kind, std::string::npos);
+  map.replace(kind, 3, ",1,");
+  WriteBytes(a.MapsFile("Isle.map"), map);
+
+  Program b;
+  b.platform.openPaths = {a.MapsFile("Isle.sav")};
+  OnMenuCommand(b.game, MenuCommand::LoadSavedGame);
+  ASSERT_EQ(b.game.state.AppState, kAppPlaying);
+  ASSERT_EQ(b.game.state.Turn, seat);
+  ASSERT_EQ(b.game.state.Phase, phase);
+  const bool pass = b.game.window.Control(ControlId::PassTurnBut).visible;
+  const bool resign = b.game.window.Control(ControlId::ResignBut).visible;
+  EXPECT_TRUE(pass || resign) << "phase " << phase;
+  EXPECT_EQ(b.game.window.Control(ControlId::Oopsie).text, "");
+  EXPECT_TRUE(b.game.window.Item(MenuCommand::SaveGame).enabled) << "a human may save again";
+}
+
 // Each refusal shows its message and leaves the program on its title screen as it was.
 TEST(GameFilesTest, RefusedLoadsShowTheirMessageAndChangeNothing) {
   Program a;

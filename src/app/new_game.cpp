@@ -10,6 +10,7 @@
 #include "app/map_files.h"
 #include "app/map_making.h"
 #include "app/menus.h"
+#include "app/player_controls.h"
 #include "app/messages.h"
 #include "app/settings_collect.h"
 #include "app/status_lines.h"
@@ -76,6 +77,7 @@ namespace {
 
 // The steps shared by "New Game, Same Map" and "New Game, Load Map" once the map is in.
 void StartOnLoadedMap(Game& g) {
+  SetOopsie(g, "");
   if (!HostIfNeeded(g)) return;
   g.state.CountryCount = g.map->NumberOfCountries();
   g.state.TurnCounter = 0;
@@ -123,6 +125,7 @@ void LoadSavedGame(Game& g) {
   g.platform.DoEvents();
   SavedGame saved;
   if (!LoadGameDialog(g, saved)) return LoadFailed(g, old);
+  SetOopsie(g, "");
   ResumeLoadedGame(g, saved);
 }
 
@@ -146,8 +149,10 @@ void ResumeLoadedGame(Game& g, const SavedGame& saved) {
   g.show->RedrawMap();
   WriteStartSnapshot(g);
   s.AppState = kAppPlaying;
-  // Save Game follows the player whose turn it is, as at every turn change.
+  // Save Game follows the player whose turn it is, as at every turn change, and a human
+  // finds the controls of the saved phase (the Pass button among them) as they were.
   g.show->TurnBegun();
+  SetUpPlayerControls(g);
   UpdateMessages(g);
   g.show->RedrawMap();
 }
