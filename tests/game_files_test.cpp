@@ -203,6 +203,9 @@ TEST(GameFilesTest, AHumansSavedTurnComesBackWithItsControlsAndAClearErrorLine) 
   Program a;
   a.StartComputerGame();
   a.PlayUntilRound(2);
+  // Saved where a human would attack or pass.
+  for (int i = 0; i < 50 && a.game.state.Phase != kPhaseAct; ++i) a.Ticks(1);
+  ASSERT_EQ(a.game.state.Phase, kPhaseAct);
   a.SaveMapAndGame("Isle.map", "Isle.sav");
   // The seat whose turn was saved is a human's in the map file.
   const int seat = a.game.state.Turn;
@@ -220,9 +223,7 @@ TEST(GameFilesTest, AHumansSavedTurnComesBackWithItsControlsAndAClearErrorLine) 
   ASSERT_EQ(b.game.state.AppState, kAppPlaying);
   ASSERT_EQ(b.game.state.Turn, seat);
   ASSERT_EQ(b.game.state.Phase, phase);
-  const bool pass = b.game.window.Control(ControlId::PassTurnBut).visible;
-  const bool resign = b.game.window.Control(ControlId::ResignBut).visible;
-  EXPECT_TRUE(pass || resign) << "phase " << phase;
+  EXPECT_TRUE(b.game.window.Control(ControlId::PassTurnBut).visible);
   EXPECT_EQ(b.game.window.Control(ControlId::Oopsie).text, "");
   EXPECT_TRUE(b.game.window.Item(MenuCommand::SaveGame).enabled) << "a human may save again";
 }
