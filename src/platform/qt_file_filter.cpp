@@ -39,4 +39,13 @@ std::string QtFileFilter(const std::string& pairs) {
   return out;
 }
 
+std::string DefaultSuffix(const std::string& pairs) {
+  const std::vector<std::string> parts = Split(pairs, '|');
+  if (parts.size() < 2) return "";
+  const std::string& pattern = parts[1];
+  if (pattern.rfind("*.", 0) != 0) return "";
+  const std::string suffix = pattern.substr(2);
+  return suffix.find_first_of("*?;") == std::string::npos ? suffix : "";
+}
+
 }  // namespace tumbra

@@ -8,4 +8,7 @@ namespace tumbra {
 
 std::string QtFileFilter(const std::string& pairs);
 
+// The extension of the first pattern ("map" for "*.map"), or "" when it names none.
+std::string DefaultSuffix(const std::string& pairs);
+
 }  // namespace tumbra

@@ -113,12 +113,16 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
-  const QString start = QFile::decodeName((request.folder + request.defaultName).c_str());
-  // Qt's dialog asks before it overwrites a file that is there.
-  const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title), start,
-                                                    ToQString(QtFileFilter(request.filter)));
-  if (path.isEmpty()) return std::nullopt;
-  return QFile::encodeName(path).toStdString();
+  QFileDialog dialog(window_, ToQString(request.title),
+                     QFile::decodeName(request.folder.c_str()),
+                     ToQString(QtFileFilter(request.filter)));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without its extension gets the one of the file kind: "Island" saves
+  // "Island.map". Qt's dialog asks before it overwrites a file that is there.
+  dialog.setDefaultSuffix(ToQString(DefaultSuffix(request.filter)));
+  dialog.selectFile(QFile::decodeName(request.defaultName.c_str()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
 ScreenSize QtPlatform::GetScreenSize() {

@@ -20,5 +20,13 @@ TEST(QtFileFilterTest, ThePairsBecomeQtsFilters) {
   for (const Case& c : cases) EXPECT_EQ(QtFileFilter(c.pairs), c.qt) << c.pairs;
 }
 
+TEST(QtFileFilterTest, ANameTypedWithoutExtensionTakesTheFirstPatterns) {
+  EXPECT_EQ(DefaultSuffix("Map Files (.map)|*.map|All Files|*.*"), "map");
+  EXPECT_EQ(DefaultSuffix("Save Files (.sav)|*.sav|All Files|*.*"), "sav");
+  EXPECT_EQ(DefaultSuffix("All Files|*.*"), "");
+  EXPECT_EQ(DefaultSuffix("Anything|*"), "");
+  EXPECT_EQ(DefaultSuffix(""), "");
+}
+
 }  // namespace
 }  // namespace tumbra
