@@ -1,5 +1,5 @@
 // tumbra-cli: the game's engine without a window, for making maps, rendering them and playing
-// computer-only games from the command line.
+// computer-only games from the command line, and for playing on a saved one.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,6 +8,7 @@
 #include "tools/cli/newmap_command.h"
 #include "tools/cli/play_command.h"
 #include "tools/cli/render_command.h"
+#include "tools/cli/resume_command.h"
 
 namespace {
 
@@ -32,8 +33,12 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "play")
     return tumbra::cli::RunPlay({args.begin() + 1, args.end()}, ProgramFolder(argv[0]), std::cout,
                                 std::cerr);
+  if (!args.empty() && args[0] == "resume")
+    return tumbra::cli::RunResume({args.begin() + 1, args.end()}, ProgramFolder(argv[0]),
+                                  std::cout, std::cerr);
   std::cerr << "usage: tumbra-cli newmap --seed N --out FILE.map [options]\n"
                "       tumbra-cli play --seed N [--games K] [--players NAME,...] [options]\n"
+               "       tumbra-cli resume FILE.sav [--max-rounds R]\n"
                "       tumbra-cli render (--map FILE.map | --title 1|2|3) --out FILE.png\n";
   return 2;
 }

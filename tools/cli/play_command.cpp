@@ -14,20 +14,13 @@
 #include "ai/personality.h"
 #include "assets/art/art.h"
 #include "app/game.h"
-#include "rules/bookkeeping.h"
-#include "app/game_loop.h"
 #include "app/layout.h"
 #include "app/map_making.h"
-#include "app/menus.h"
 #include "app/settings_collect.h"
-#include "app/startup.h"
 #include "rules/game_start.h"
-#include "fx/debris.h"
 #include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "fx/png_file.h"
-#include "fx/waves.h"
-#include "map/names.h"
 #include "platform/headless_platform.h"
 #include "rules/hi_scores.h"
 #include "rules/statistics.h"
@@ -36,6 +29,7 @@
 #include "app/settings_read.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
+#include "tools/cli/round_saves.h"
 
 namespace tumbra::cli {
 
@@ -49,7 +43,7 @@ constexpr const char* kUsage =
     "        --lake N --land N --islands 1|2|3]\n"
     "       [--placement 1..5] [--counts 1..3] [--bonus 0..5] [--ships 1..4] [--ports 1..4]\n"
     "       [--conquer 1..5] [--events 1..3] [--first 1..7] [--hq-select 1|2]\n"
-    "       [--snapshots DIR [--snapshot-every R]]\n";
+    "       [--snapshots DIR [--snapshot-every R]] [--save-every R --save-dir DIR]\n";
 
 // The options of the game settings dialog.
 const std::vector<SettingOption>& GameOptions() {
@@ -115,18 +109,6 @@ std::int16_t SettingValue(const PlayOptions& o, std::int16_t GameSettings::*fiel
 // the game settings dialog refuses it.
 bool HasTroops(const GameSettings& s) { return !(s.InitTroopPl == 1 && s.BonusTroops == 0); }
 
-int SoleSurvivor(const GameState& s) {
-  int alive = 0, last = 0;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    const Player& p = s.Players[slot];
-    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
-      ++alive;
-      last = slot;
-    }
-  }
-  return alive == 1 ? last : 0;
-}
-
 std::string SnapshotPath(const PlayOptions& o, int k, std::int32_t round) {
   char name[64];
   std::snprintf(name, sizeof name, "game%03d-round%04d.png", k, static_cast<int>(round));
@@ -146,8 +128,9 @@ bool WriteSnapshot(Game& g, const PlayOptions& o, int k, std::string& error) {
 }  // namespace
 
 bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std::string& error) {
-  std::vector<std::string> known = {"seed",  "games",     "max-rounds",     "map",
-                                    "players", "snapshots", "snapshot-every"};
+  std::vector<std::string> known = {"seed",      "games",      "max-rounds", "map",
+                                    "players",   "snapshots",  "snapshot-every",
+                                    "save-every", "save-dir"};
   for (const SettingOption& s : TerraformOptions()) known.push_back(s.flag);
   for (const SettingOption& s : GameOptions()) known.push_back(s.flag);
   const ParsedArgs parsed = ParseArgs(args, known);
@@ -218,6 +201,21 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std:
     }
     o.snapshotEvery = static_cast<std::int32_t>(*every);
   }
+  const auto saveEvery = IntOption(parsed, "save-every", 1, 30000, error);
+  if (!error.empty()) return false;
+  const auto saveDir = parsed.values.find("save-dir");
+  if (saveEvery.has_value() != (saveDir != parsed.values.end())) {
+    error = "--save-every and --save-dir go together";
+    return false;
+  }
+  if (saveEvery) {
+    if (saveDir->second.empty()) {
+      error = "--save-dir needs a folder";
+      return false;
+    }
+    o.saveEvery = static_cast<std::int32_t>(*saveEvery);
+    o.saveDir = saveDir->second;
+  }
   return true;
 }
 
@@ -226,22 +224,13 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   GameOutcome outcome;
   mapLoaded = true;
   HeadlessPlatform platform(messages);
-  Game g(platform, o.seed + static_cast<std::uint64_t>(k) - 1);
-  // Nothing is shown: no markers, explosions or sounds, so no waits either.
-  g.ShowNothing();
+  const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k) - 1;
+  Game g(platform, seed);
   GameState& s = g.state;
-
-  // The start values of a fresh program, without its settings file.
-  SetPaths(g, o.programFolder.empty() ? "." : o.programFolder);
-  s.MaxResolution = 3;
-  ResetBalls(g);
-  ResetWaves(g);
-  SetOceanShades(g.gfx);
-  SetPlayerDefaults(s);
-  SetupNames(g.names);
-  InitPersonalities(s);
-  SetMapAndGameDefaults(s.Settings);
-  InitWindowModel(g);
+  SetUpHeadlessProgram(g, o.programFolder);
+  // A saved game of the run carries where it belongs.
+  s.RunGame = k;
+  s.RunSeed = seed;
   if (!o.mapPath.empty() && !ReadSettings(g, o.mapPath)) {
     mapLoaded = false;
     return outcome;
@@ -257,13 +246,7 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
     p.PlayerKind = plays ? kKindComputer : kKindInactive;
     if (plays) p.PlayerPersonality = static_cast<std::int16_t>(o.personalities[slot - 1]);
   }
-  // No pauses between the computer decisions; nothing is heard, animated or flashed (there is no
-  // flash timer to end a flash, and a snapshot shows the countries in their owners' colours).
-  s.Settings.AISpeed = 1;
-  s.Settings.Sound = 2;
-  s.Settings.Explosions = 0;
-  s.Settings.Waves = 0;
-  s.Settings.Flashing = 0;
+  UseHeadlessSettings(s);
 
   // Drawn in the order of "New Game, New Map": the hi-score list, then the map, then the game.
   LayOutWindow(g);
@@ -296,37 +279,22 @@ GameOutcome PlayGame(const PlayOptions& o, int k, std::ostream& messages, bool& 
   }
   StartGame(g, ChooseHQAtStart);
 
-  outcome.fault = CheckBookkeeping(g);
-  if (!outcome.fault.empty()) return outcome;
   if (snapshots && !WriteSnapshot(g, o, k, outcome.fileError)) return outcome;
 
-  // Each seat takes at most four ticks a turn (the pass of a full map, the three phases).
-  const std::int64_t tickCap = (static_cast<std::int64_t>(o.maxRounds) + 2) * kNumSlots * 8;
-  std::int32_t lastRound = s.TurnCounter;
-  for (std::int64_t tick = 0; s.AppState == kAppPlaying && s.TurnCounter < o.maxRounds; ++tick) {
-    if (tick >= tickCap) {
-      outcome.fault = "the game stopped moving in round " + std::to_string(s.TurnCounter);
-      break;
-    }
-    GameTimerTick(g);
-    outcome.fault = CheckBookkeeping(g);
-    if (!outcome.fault.empty()) break;
-    if (snapshots && s.TurnCounter != lastRound && s.TurnCounter % o.snapshotEvery == 0 &&
-        !WriteSnapshot(g, o, k, outcome.fileError))
-      return outcome;
-    lastRound = s.TurnCounter;
-  }
-  outcome.rounds = s.TurnCounter;
-  if (!outcome.fault.empty()) return outcome;
-  if (s.AppState == kAppWindowHolds) {
-    outcome.winner = SoleSurvivor(s);
-    if (outcome.winner == 0) outcome.fault = "the game ended without a winner";
-  } else if (s.AppState != kAppPlaying) {
-    outcome.fault = "the game left play (state " + std::to_string(s.AppState) + ")";
-  }
+  // Pictures and saved games are taken between ticks, where the round has just changed.
+  const auto roundChanged = [&](Game& game) {
+    std::string error;
+    const std::int32_t round = game.state.TurnCounter;
+    if (snapshots && round % o.snapshotEvery == 0 && !WriteSnapshot(game, o, k, error))
+      return error;
+    if (o.saveEvery > 0 && round % o.saveEvery == 0) WriteRoundSave(game, o.saveDir, k, error);
+    return error;
+  };
+  outcome = PlayOn(g, o.maxRounds, roundChanged);
+  if (!outcome.fileError.empty()) return outcome;
   if (outcome.fault.empty() && snapshots && outcome.rounds % o.snapshotEvery != 0)
     WriteSnapshot(g, o, k, outcome.fileError);
-  if (finished) finished(g, outcome);
+  if (finished && outcome.fault.empty()) finished(g, outcome);
   return outcome;
 }
 
@@ -336,11 +304,12 @@ int RunPlay(const std::vector<std::string>& args, const std::string& programFold
   std::string error;
   if (!ParsePlayOptions(args, o, error)) return BadOption(err, error);
   o.programFolder = programFolder;
-  if (!o.snapshotsDir.empty()) {
+  for (const std::string& dir : {o.snapshotsDir, o.saveDir}) {
+    if (dir.empty()) continue;
     std::error_code ec;
-    std::filesystem::create_directories(o.snapshotsDir, ec);
-    if (ec || !std::filesystem::is_directory(o.snapshotsDir, ec)) {
-      err << "tumbra-cli play: could not make the folder " << o.snapshotsDir << '\n';
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+      err << "tumbra-cli play: could not make the folder " << dir << '\n';
       return 1;
     }
   }
@@ -369,11 +338,7 @@ int RunPlay(const std::vector<std::string>& args, const std::string& programFold
           << r.fault << '\n';
       return 3;
     }
-    if (r.winner != 0)
-      out << "game " << k << " seed " << seed << " winner " << r.winner << ' '
-          << names[o.personalities[r.winner - 1]] << " rounds " << r.rounds << '\n';
-    else
-      out << "game " << k << " seed " << seed << " draw rounds " << r.rounds << '\n';
+    out << OutcomeLine(k, seed, r, r.winner != 0 ? names[o.personalities[r.winner - 1]] : "");
     // A personality in two seats plays the game once.
     std::vector<int> seen;
     for (const int p : o.personalities) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/game_state.h"
+#include "tools/cli/play_loop.h"
 
 namespace tumbra {
 struct Game;
@@ -31,18 +32,11 @@ struct PlayOptions {
   // A folder for pictures of the map while a game runs; empty: none.
   std::string snapshotsDir;
   std::int32_t snapshotEvery = 10;
+  // A folder for the map and the saved game after every saveEvery-th round; empty: none.
+  std::string saveDir;
+  std::int32_t saveEvery = 0;
   // Where the Custom personality files are read from.
   std::string programFolder;
-};
-
-// How one game ended: the slot that won (0 for a draw) after `rounds` rounds. A game that broke
-// a rule of the bookkeeping or stopped moving ends at once with `fault` saying what happened;
-// `fileError` says a snapshot could not be written.
-struct GameOutcome {
-  int winner = 0;
-  std::int32_t rounds = 0;
-  std::string fault;
-  std::string fileError;
 };
 
 // Reads the arguments after "play". Returns false with `error` set for a bad option.
@@ -60,8 +54,8 @@ GameOutcome PlayGame(const PlayOptions& options, int k, std::ostream& messages, 
                      const FinishedGame& finished = {});
 
 // Runs the command with the arguments after "play". Returns the exit code: 0 done, 1 the map
-// could not be read or a snapshot not written, 2 a bad option (with a message on `err`), 3 a game
-// broke a rule or stopped moving (with a message on `err`).
+// could not be read or a snapshot or saved game not written, 2 a bad option (with a message on
+// `err`), 3 a game broke a rule or stopped moving (with a message on `err`).
 int RunPlay(const std::vector<std::string>& args, const std::string& programFolder,
             std::ostream& out, std::ostream& err);
 
