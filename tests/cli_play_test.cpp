@@ -16,6 +16,7 @@
 #include "app/game.h"
 #include "rules/bookkeeping.h"
 #include "base/random.h"
+#include "cli_run.h"
 #include "storage_test_support.h"
 #include "tools/cli/play_command.h"
 #include "turn_fixture.h"
@@ -29,23 +30,11 @@ using testing::TempFolder;
 // Small maps keep a game short: the smallest picture, large countries.
 const std::vector<std::string> kSmallMap = {"--resolution", "1", "--country-size", "150"};
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
+using Outcome = testing::CliOutcome;
+using testing::With;
 
-Outcome Play(std::vector<std::string> args, const std::string& programFolder) {
-  std::ostringstream out, err;
-  Outcome r;
-  r.code = cli::RunPlay(args, programFolder, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
-
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+Outcome Play(const std::vector<std::string>& args, const std::string& programFolder) {
+  return testing::RunCli(&cli::RunPlay, args, programFolder);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "storage_test_support.h"
 #include "tools/cli/play_command.h"
 #include "tools/cli/resume_command.h"
@@ -24,32 +25,15 @@ using testing::TempFolder;
 
 const std::vector<std::string> kSmallMap = {"--resolution", "1", "--country-size", "150"};
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
+using Outcome = testing::CliOutcome;
+using testing::With;
 
 Outcome Play(const std::vector<std::string>& args, const std::string& programFolder) {
-  std::ostringstream out, err;
-  Outcome r;
-  r.code = cli::RunPlay(args, programFolder, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return testing::RunCli(&cli::RunPlay, args, programFolder);
 }
 
 Outcome Resume(const std::vector<std::string>& args, const std::string& programFolder) {
-  std::ostringstream out, err;
-  Outcome r;
-  r.code = cli::RunResume(args, programFolder, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
-
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+  return testing::RunCli(&cli::RunResume, args, programFolder);
 }
 
 // The "game ..." lines of a run's report, without the table after them.
