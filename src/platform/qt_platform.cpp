@@ -105,11 +105,12 @@ MessageResult QtPlatform::ShowMessage(const std::string& text, const std::string
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
   // Paths are the file system's own bytes; titles and filters are the program's text.
-  const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title),
-                                                    QFile::decodeName(request.folder.c_str()),
-                                                    ToQString(QtFileFilter(request.filter)));
-  if (path.isEmpty()) return std::nullopt;
-  return QFile::encodeName(path).toStdString();
+  QFileDialog dialog(window_, ToQString(request.title), QFile::decodeName(request.folder.c_str()),
+                     ToQString(QtFileFilter(request.filter)));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
