@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/random.h"
+#include "rules/game_state.h"
 
 namespace tumbra {
 
@@ -25,6 +26,15 @@ void ClearHiScores(HiScoreList& list, Random& rng) {
     e.HiScoreName = kNames[perm[k] - 1];
     e.HiScoreValue = 100 - 10 * k + 1 + Int(9 * rng.Draw());
     e.HiScoreColor = 0;
+  }
+}
+
+void AddPlayerToHighScoreList(HiScoreList& list, const Player& winner, float score) {
+  for (int k = 1; k <= kNumHiScores; ++k) {
+    if (!(static_cast<double>(score) > list[k].HiScoreValue)) continue;
+    for (int i = kNumHiScores; i > k; --i) list[i] = list[i - 1];
+    list[k] = {winner.PlayerName, Nearest(score), winner.PlayerColor};
+    return;
   }
 }
 

@@ -4,10 +4,19 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "rules/game_state.h"
 
 namespace tumbra {
+
+// One player's standing after a round: countries, troops and score, slots 1..6.
+struct RoundFigures {
+  std::int32_t Round = 0;
+  std::array<std::int32_t, kNumSlots + 1> Countries{};
+  std::array<std::int32_t, kNumSlots + 1> Troops{};
+  std::array<float, kNumSlots + 1> Score{};
+};
 
 template <typename T>
 using PlayerPairTable = std::array<std::array<T, kNumSlots + 1>, kNumSlots + 1>;
@@ -19,9 +28,13 @@ struct Statistics {
   PlayerPairTable<std::int32_t> StatKilled{};
   // 1 when a took v's HQ, -1 in every row of a column v that resigned.
   PlayerPairTable<std::int16_t> StatDefeated{};
-  // Scores and ranks of the last scoring, slots 1..6.
+  // The last scoring, slots 1..6: countries and troops on the map, score and rank.
+  std::array<std::int32_t, kNumSlots + 1> StatCountries{};
+  std::array<std::int32_t, kNumSlots + 1> StatTroops{};
   std::array<float, kNumSlots + 1> PlayerScore{};
   std::array<std::int16_t, kNumSlots + 1> PlayerRank{};
+  // Every player's figures at the end of each round of this game, oldest first.
+  std::vector<RoundFigures> History;
 };
 
 void ResetAllStats(Statistics& s);

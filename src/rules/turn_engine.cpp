@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/game_core.h"
+#include "rules/scores.h"
 
 namespace tumbra {
 
@@ -27,6 +28,7 @@ void NextTurn(GameCore& g) {
   if (next > kNumSlots) {
     next = 1;
     ++s.TurnCounter;
+    RecordRound(g);
   }
   if (next < 1) next = 1;
   s.Turn = static_cast<std::int16_t>(next);
