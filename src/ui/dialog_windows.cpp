@@ -1,5 +1,7 @@
 #include "ui/dialog_windows.h"
 
+#include "ui/game_over_window.h"
+#include "ui/hi_score_window.h"
 #include "ui/players_window.h"
 #include "ui/rename_window.h"
 #include "ui/settings_windows.h"
@@ -19,6 +21,10 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new TerraformWindow(game, parent);
     case WindowId::Rename:
       return new RenameWindow(game, parent);
+    case WindowId::GameOver:
+      return new GameOverWindow(game, parent);
+    case WindowId::HiScores:
+      return new HiScoreWindow(game, parent);
     default:
       return nullptr;
   }

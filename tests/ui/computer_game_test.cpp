@@ -4,6 +4,12 @@
 // move.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <string>
 
 #include "plain_player.h"
@@ -57,6 +63,50 @@ TEST_F(ComputerGameTest, FiveComputersPlayTheirTurnsToAWinner) {
             QString::fromStdString(s.Players[winner].PlayerName) + " has won the game!");
   EXPECT_GT(humanSteps, 0);
   ExpectScreenMatchesMap();
+
+  // The game-over window names the winner; its buttons show the tables, and its big button
+  // ends the game once the question about the unsaved map is answered.
+  QDialog* over = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Game Over")
+      over = d;
+  ASSERT_NE(over, nullptr);
+  const QString name = QString::fromStdString(s.Players[winner].PlayerName);
+  EXPECT_EQ(over->findChildren<QLabel*>().front()->text(), name + " wins!");
+  QPushButton* close = nullptr;
+  QPushButton* hiScores = nullptr;
+  for (QPushButton* b : over->findChildren<QPushButton*>()) {
+    if (b->isDefault()) close = b;
+    if (b->text() == "View Hi Scores") hiScores = b;
+  }
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(hiScores, nullptr);
+  QString shown;
+  QTimer::singleShot(0, [&shown, name] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shown = d->windowTitle();
+      for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->text() == name) shown += "+winner";
+      d->accept();
+    }
+  });
+  QTest::mouseClick(hiScores, Qt::LeftButton);
+  EXPECT_TRUE(shown.startsWith("Hi Scores"));
+  EXPECT_TRUE(shown.endsWith("+winner")) << "the winner entered the new map's list";
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      question = box->windowTitle();
+      box->button(QMessageBox::No)->click();
+    }
+  });
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_EQ(question, "Map Not Saved");
+  EXPECT_EQ(s.AppState, kAppRebuildTitle);
+  Tick();
+  EXPECT_EQ(s.AppState, kAppTitle);
+  EXPECT_TRUE(window.ActionFor(MenuCommand::NewGameNewMap)->isEnabled());
+  EXPECT_FALSE(window.ActionFor(MenuCommand::NewGameSameMap)->isEnabled());
 }
 
 }  // namespace
