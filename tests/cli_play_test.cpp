@@ -159,6 +159,40 @@ TEST(CliPlay, AGameThatReachesTheRoundLimitIsADraw) {
   EXPECT_EQ(outcome.rounds, 2);
 }
 
+TEST(CliPlay, ScoresFollowEachGameLineAsTheGameOverWindowWouldShowThem) {
+  TempFolder folder;
+  const auto args = With({"--seed", "21", "--games", "3", "--players", "Bully,Moose,Clyde"},
+                         kSmallMap);
+  const Outcome plain = Play(args, folder.Root().string());
+  const Outcome scored = Play(With(args, {"--scores"}), folder.Root().string());
+  ASSERT_EQ(scored.code, 0) << scored.err;
+  const auto lines = Lines(scored.out);
+  const auto plainLines = Lines(plain.out);
+  // The same games, each line followed by its scores.
+  ASSERT_EQ(lines.size(), plainLines.size() + 3);
+  const std::regex pattern(R"(scores (\d) (-?\d+)/(\d) (-?\d+)/(\d) (-?\d+)/(\d) (-1)/(\d) (-1)/(\d) (-1)/(\d))");
+  for (int k = 1; k <= 3; ++k) {
+    const std::string& game = lines[2 * (k - 1)];
+    EXPECT_EQ(game, plainLines[k - 1]);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[2 * k - 1], m, pattern)) << lines[2 * k - 1];
+    EXPECT_EQ(m[1], std::to_string(k));
+    // The winner leads; the three empty seats rank below every player, together.
+    const int winner = game[game.find("winner ") + 7] - '0';
+    EXPECT_EQ(m[2 * winner + 1], "1") << lines[2 * k - 1];
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_LE(std::stoi(m[2 * p]), std::stoi(m[2 * winner])) << lines[2 * k - 1];
+    EXPECT_EQ(m[9], "4");
+    EXPECT_EQ(m[13], "4");
+  }
+  // A draw at the round limit is scored too.
+  const Outcome draw = Play(With({"--seed", "3", "--max-rounds", "2", "--scores"}, kSmallMap),
+                            folder.Root().string());
+  ASSERT_EQ(draw.code, 0) << draw.err;
+  EXPECT_EQ(Lines(draw.out)[0], "game 1 seed 3 draw rounds 2");
+  EXPECT_EQ(Lines(draw.out)[1].rfind("scores 1 ", 0), 0u) << draw.out;
+}
+
 TEST(CliPlay, BadOptionsGiveTheUsageAndExit2WritingNothing) {
   TempFolder folder;
   const std::string snaps = folder.File("snaps");

@@ -6,7 +6,8 @@
 
 namespace tumbra::cli {
 
-ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& known) {
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& known,
+                     const std::vector<std::string>& switches) {
   ParsedArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -15,13 +16,18 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std
       return parsed;
     }
     const std::string name = a.substr(2);
-    if (std::find(known.begin(), known.end(), name) == known.end()) {
+    const bool isSwitch = std::find(switches.begin(), switches.end(), name) != switches.end();
+    if (!isSwitch && std::find(known.begin(), known.end(), name) == known.end()) {
       parsed.error = "unknown option '" + a + "'";
       return parsed;
     }
     if (parsed.values.count(name)) {
       parsed.error = "option '" + a + "' given twice";
       return parsed;
+    }
+    if (isSwitch) {
+      parsed.values[name] = "";
+      continue;
     }
     if (i + 1 >= args.size()) {
       parsed.error = "option '" + a + "' needs a value";

@@ -12,13 +12,15 @@
 namespace tumbra::cli {
 
 // The options given after the command, by name without the dashes. Fails with a message for an
-// option that is not known, given twice, or without a value.
+// option that is not known, given twice, or without a value. A switch (one of `switches`) takes
+// no value and reads as an empty one.
 struct ParsedArgs {
   std::map<std::string, std::string> values;
   std::string error;  // empty when parsing succeeded
 };
 ParsedArgs ParseArgs(const std::vector<std::string>& args,
-                     const std::vector<std::string>& known);
+                     const std::vector<std::string>& known,
+                     const std::vector<std::string>& switches = {});
 
 // The option's whole-number value within low..high; `error` gets a message otherwise.
 std::optional<std::int64_t> IntOption(const ParsedArgs& parsed, const std::string& name,

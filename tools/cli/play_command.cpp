@@ -43,7 +43,7 @@ constexpr const char* kUsage =
     "        --lake N --land N --islands 1|2|3]\n"
     "       [--placement 1..5] [--counts 1..3] [--bonus 0..5] [--ships 1..4] [--ports 1..4]\n"
     "       [--conquer 1..5] [--events 1..3] [--first 1..7] [--hq-select 1|2]\n"
-    "       [--snapshots DIR [--snapshot-every R]] [--save-every R --save-dir DIR]\n";
+    "       [--snapshots DIR [--snapshot-every R]] [--save-every R --save-dir DIR] [--scores]\n";
 
 // The options of the game settings dialog.
 const std::vector<SettingOption>& GameOptions() {
@@ -133,11 +133,12 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std:
                                     "save-every", "save-dir"};
   for (const SettingOption& s : TerraformOptions()) known.push_back(s.flag);
   for (const SettingOption& s : GameOptions()) known.push_back(s.flag);
-  const ParsedArgs parsed = ParseArgs(args, known);
+  const ParsedArgs parsed = ParseArgs(args, known, {"scores"});
   if (!parsed.error.empty()) {
     error = parsed.error;
     return false;
   }
+  o.scores = parsed.values.count("scores") != 0;
   const auto seed = IntOption(parsed, "seed", 0, INT64_MAX, error);
   if (!error.empty()) return false;
   if (!seed) {
@@ -339,6 +340,7 @@ int RunPlay(const std::vector<std::string>& args, const std::string& programFold
       return 3;
     }
     out << OutcomeLine(k, seed, r, r.winner != 0 ? names[o.personalities[r.winner - 1]] : "");
+    if (o.scores) out << ScoresLine(k, r);
     // A personality in two seats plays the game once.
     std::vector<int> seen;
     for (const int p : o.personalities) {

@@ -35,6 +35,8 @@ struct PlayOptions {
   // A folder for the map and the saved game after every saveEvery-th round; empty: none.
   std::string saveDir;
   std::int32_t saveEvery = 0;
+  // Print each game's final scores and ranks after its line.
+  bool scores = false;
   // Where the Custom personality files are read from.
   std::string programFolder;
 };

@@ -10,6 +10,7 @@
 #include "fx/waves.h"
 #include "map/names.h"
 #include "rules/bookkeeping.h"
+#include "rules/scores.h"
 
 namespace tumbra::cli {
 
@@ -85,7 +86,21 @@ GameOutcome PlayOn(Game& g, std::int32_t maxRounds, const RoundChanged& roundCha
   } else if (s.AppState != kAppPlaying) {
     outcome.fault = "the game left play (state " + std::to_string(s.AppState) + ")";
   }
+  if (!outcome.fault.empty()) return outcome;
+  // The scores as the game-over window would show them, also for a draw at the round limit.
+  CalculateScores(g);
+  for (int p = 1; p <= kNumSlots; ++p) {
+    outcome.score[p] = static_cast<std::int32_t>(g.stats.PlayerScore[p]);
+    outcome.rank[p] = g.stats.PlayerRank[p];
+  }
   return outcome;
+}
+
+std::string ScoresLine(int k, const GameOutcome& outcome) {
+  std::string line = "scores " + std::to_string(k);
+  for (int p = 1; p <= kNumSlots; ++p)
+    line += " " + std::to_string(outcome.score[p]) + "/" + std::to_string(outcome.rank[p]);
+  return line + "\n";
 }
 
 std::string OutcomeLine(int k, std::uint64_t seed, const GameOutcome& outcome,

@@ -3,9 +3,12 @@
 // where it stands to its end.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "base/limits.h"
 
 namespace tumbra {
 struct Game;
@@ -22,7 +25,14 @@ struct GameOutcome {
   std::int32_t rounds = 0;
   std::string fault;
   std::string fileError;
+  // The final scoring of a game that ended (won or drawn), slots 1..6: the score as a whole
+  // number (-1 for a slot that did not play) and the rank.
+  std::array<std::int32_t, kNumSlots + 1> score{};
+  std::array<std::int32_t, kNumSlots + 1> rank{};
 };
+
+// "scores K S1/R1 ... S6/R6" with a newline.
+std::string ScoresLine(int k, const GameOutcome& outcome);
 
 // The start values of a fresh program without its settings file, showing nothing.
 void SetUpHeadlessProgram(Game& g, const std::string& programFolder);
