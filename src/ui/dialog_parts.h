@@ -27,6 +27,16 @@ inline void PaintList(QWidget& list, const Rgb& back, const Rgb& fore) {
   list.setAutoFillBackground(true);
 }
 
+// A label painted in a colour: its own background behind the text, which a label takes from
+// the window roles rather than the list ones.
+inline void PaintLabel(QWidget& label, const Rgb& back, const Rgb& fore) {
+  QPalette p = label.palette();
+  p.setColor(QPalette::Window, ToQColor(back));
+  p.setColor(QPalette::WindowText, ToQColor(fore));
+  label.setPalette(p);
+  label.setAutoFillBackground(true);
+}
+
 // The OK and Cancel buttons under a dialog: Cancel and the close box reject it; what OK does is
 // the dialog's (connect to the box's accepted signal).
 inline QDialogButtonBox* OkCancel(QDialog* dialog, const std::string& ok, const std::string& cancel,

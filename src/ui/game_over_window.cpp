@@ -26,7 +26,7 @@ GameOverWindow::GameOverWindow(Game& game, QWidget* parent) : QDialog(parent), g
   winner->setFont(big);
   winner->setAlignment(Qt::AlignCenter);
   winner->setMinimumSize(265, 33);
-  PaintList(*winner, m.winnerBack, m.winnerFore);
+  PaintLabel(*winner, m.winnerBack, m.winnerFore);
   layout->addWidget(winner);
 
   auto* sentence = new QLabel(ToQString(m.sentence), this);

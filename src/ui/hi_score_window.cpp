@@ -44,7 +44,7 @@ HiScoreWindow::HiScoreWindow(const Game& game, QWidget* parent) : QDialog(parent
     const HiScoreRow& row = m.rows[static_cast<std::size_t>(k)];
     grid->addWidget(Cell(this, row.rank, row.pointSize, Qt::AlignLeft), k, 0);
     QLabel* name = Cell(this, row.name, row.pointSize, Qt::AlignHCenter);
-    PaintList(*name, row.nameBack, row.nameFore);
+    PaintLabel(*name, row.nameBack, row.nameFore);
     name->setMinimumWidth(140);
     name->setFixedHeight(row.height);
     grid->addWidget(name, k, 1);

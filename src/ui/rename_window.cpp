@@ -20,7 +20,7 @@ RenameWindow::RenameWindow(Game& game, QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(ToQString(m.oldNameCaption), this), 0, 0);
   auto* oldName = new QLabel(ToQString(m.oldName), this);
-  PaintList(*oldName, m.oldBack, m.oldFore);
+  PaintLabel(*oldName, m.oldBack, m.oldFore);
   oldName->setMargin(3);
   grid->addWidget(oldName, 0, 1);
   grid->addWidget(new QLabel(ToQString(m.newNameCaption), this), 1, 0);

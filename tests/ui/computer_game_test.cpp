@@ -72,7 +72,11 @@ TEST_F(ComputerGameTest, FiveComputersPlayTheirTurnsToAWinner) {
       over = d;
   ASSERT_NE(over, nullptr);
   const QString name = QString::fromStdString(s.Players[winner].PlayerName);
-  EXPECT_EQ(over->findChildren<QLabel*>().front()->text(), name + " wins!");
+  QLabel* banner = over->findChildren<QLabel*>().front();
+  EXPECT_EQ(banner->text(), name + " wins!");
+  const Rgb fill = s.ColorTable[s.Players[winner].PlayerColor].fill;
+  EXPECT_EQ(banner->palette().color(banner->backgroundRole()), QColor(fill.r, fill.g, fill.b))
+      << "the winner's name stands on its colour";
   QPushButton* close = nullptr;
   QPushButton* hiScores = nullptr;
   for (QPushButton* b : over->findChildren<QPushButton*>()) {
