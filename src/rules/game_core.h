@@ -12,6 +12,7 @@
 #include "map/names.h"
 #include "platform/platform.h"
 #include "rules/ai_state.h"
+#include "rules/game_log.h"
 #include "rules/game_state.h"
 #include "rules/hi_scores.h"
 #include "rules/presentation.h"
@@ -40,6 +41,8 @@ struct GameCore {
   AIState ai;
   // The current map's hi-score list; it travels with the map file.
   HiScoreList hiScores{};
+  // What happened in this game so far, oldest first.
+  GameLog log;
 
   // What the players see and hear; never null. The program points it at its screen.
   Presentation* show = &quiet_;
