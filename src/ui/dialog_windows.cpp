@@ -3,6 +3,7 @@
 #include "ui/players_window.h"
 #include "ui/rename_window.h"
 #include "ui/settings_windows.h"
+#include "ui/statistics_window.h"
 #include "ui/terraform_window.h"
 
 namespace tumbra {
@@ -19,6 +20,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new TerraformWindow(game, parent);
     case WindowId::Rename:
       return new RenameWindow(game, parent);
+    case WindowId::Statistics:
+      return new StatisticsWindow(game, parent);
     default:
       return nullptr;
   }
