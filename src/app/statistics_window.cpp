@@ -1,6 +1,7 @@
 #include "app/statistics_window.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/game.h"
 #include "rules/scores.h"

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
 #include "ui/dialog_parts.h"
