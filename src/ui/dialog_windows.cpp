@@ -5,6 +5,7 @@
 #include "ui/players_window.h"
 #include "ui/rename_window.h"
 #include "ui/settings_windows.h"
+#include "ui/statistics_window.h"
 #include "ui/terraform_window.h"
 
 namespace tumbra {
@@ -25,6 +26,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new GameOverWindow(game, parent);
     case WindowId::HiScores:
       return new HiScoreWindow(game, parent);
+    case WindowId::Statistics:
+      return new StatisticsWindow(game, parent);
     default:
       return nullptr;
   }
