@@ -22,7 +22,7 @@
 namespace tumbra {
 namespace {
 
-constexpr std::uint64_t kSignature = 0x8080be2ec5868ce2ULL;
+constexpr std::uint64_t kSignature = 0x5286b6a0a7657952ULL;
 
 // FNV-1a over 64-bit values, byte by byte from the lowest, so the number is the same on every
 // machine and with every standard library.

@@ -4,6 +4,7 @@
 #include "ai/ai_reinforce.h"
 #include "ai/pacing.h"
 #include "app/game.h"
+#include "rules/random_events.h"
 #include "app/game_loop.h"
 #include "app/play_tick.h"
 #include "app/status_lines.h"
@@ -113,8 +114,11 @@ void PlayTick(Game& g) {
     NextTurn(g);
     return;
   }
-  // A random event still animating holds the game; the events bring their own step here.
-  if (s.EventPending) return;
+  // A random event still animating holds the game until its fireworks settle.
+  if (s.EventPending) {
+    StepRandomEvent(g);
+    return;
+  }
   if (const int winner = SoleSurvivor(s); winner != 0) {
     EndWonGame(g, winner);
     return;

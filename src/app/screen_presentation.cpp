@@ -42,6 +42,8 @@ void ScreenPresentation::Play(Cue cue, int colour) {
       return SoundPass(g_);
     case Cue::Error:
       return SoundError(g_);
+    case Cue::Bonus:
+      return SoundBonus(g_);
   }
 }
 
@@ -55,6 +57,18 @@ void ScreenPresentation::Marker(std::int32_t country, std::int16_t shape, int pl
   const std::int32_t x = (m.DigitCoords(country, 1) - 1) * 8;
   const std::int32_t y = (m.DigitCoords(country, 2) - 1) * 8;
   SpawnDebris(g_, 1, x, y, -1, 0, 0, shape, g_.state.Players[player].PlayerColor);
+}
+
+void ScreenPresentation::EventMarker(std::int32_t country, bool big, int player) {
+  const Map& m = *g_.map;
+  if (country < 1 || country > m.NumberOfCountries() || player < 1 || player > kNumSlots) return;
+  const std::int32_t x = m.DigitCoords(country, 1) * 8 - 8;
+  const std::int32_t y = m.DigitCoords(country, 2) * 8 - 8;
+  const std::int16_t colour = g_.state.Players[player].PlayerColor;
+  if (big)
+    SpawnDebris(g_, 120, x, y, 80, 25, 0, 7, colour);
+  else
+    SpawnDebris(g_, 20, x, y, 85, 19, 0, 9, colour);
 }
 
 bool ScreenPresentation::DebrisSettled() const { return tumbra::DebrisSettled(g_); }

@@ -19,6 +19,7 @@ class ScreenPresentation : public Presentation {
   void Play(Cue cue, int colour) override;
   void Explode(std::int32_t country, std::int16_t colour) override;
   void Marker(std::int32_t country, std::int16_t shape, int player) override;
+  void EventMarker(std::int32_t country, bool big, int player) override;
   bool DebrisSettled() const override;
 
   void DrawBackground() override;

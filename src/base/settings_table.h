@@ -83,6 +83,11 @@ enum ConquerValue : std::int16_t {
   kConquerNeutralEmpty = 4,    // they become neutral and empty
   kConquerChaos = 5,           // each goes its own way by the draws
 };
+enum EventsValue : std::int16_t {
+  kEventsOff = 1,
+  kEventsInfrequent = 2,  // a chance of one in a hundred a turn
+  kEventsFrequent = 3,    // six in a hundred
+};
 enum PortsValue : std::int16_t {
   kPortsKept = 1,        // a captured port follows its country
   kPortsDestroyed = 2,   // a captured port is burnt

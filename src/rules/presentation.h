@@ -11,7 +11,9 @@ namespace tumbra {
 struct Move;
 
 // The sounds the rules ask for; the coloured ones take the player's colour.
-enum class Cue { TroopsDown, TroopsUp, Fanfare, Port, SmallBoom, MediumBoom, LargeBoom, Pass, Error };
+enum class Cue {
+  TroopsDown, TroopsUp, Fanfare, Port, SmallBoom, MediumBoom, LargeBoom, Pass, Error, Bonus
+};
 
 // What a host's own draws decided in a battle, which the other copies cannot draw for
 // themselves: every country after a chaotic fall of an HQ, or a captured country's port.
@@ -38,6 +40,9 @@ class Presentation {
   // A computer's or a remote player's marker flies from the country (kMarkerArrives or
   // kMarkerLeaves).
   virtual void Marker(std::int32_t /*country*/, std::int16_t /*shape*/, int /*player*/) {}
+  // A random event's fireworks over the country, in the player's colour: big over the one
+  // country an event concerns, small over each of many.
+  virtual void EventMarker(std::int32_t /*country*/, bool /*big*/, int /*player*/) {}
   // True when nothing that the game waits for is still flying.
   virtual bool DebrisSettled() const { return true; }
 

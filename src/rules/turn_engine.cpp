@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/game_core.h"
+#include "rules/random_events.h"
 #include "rules/scores.h"
 
 namespace tumbra {
@@ -43,7 +44,13 @@ void NextTurn(GameCore& g) {
   // The phase changes too: a Pass left over from the last player must not block this one's.
   f.PassPressed = false;
   g.show->TurnBegun();
-  // The random-event check of the new player's turn joins here with the random events.
+  const Player& p = s.Players[s.Turn];
+  if (p.PlayerCountries >= 1 && (s.Settings.Events == kEventsInfrequent ||
+                                 s.Settings.Events == kEventsFrequent) &&
+      !f.EventCheckedThisTurn) {
+    CheckRandomEvent(g, s.Turn);
+    f.EventCheckedThisTurn = true;
+  }
   g.show->RefreshControls();
   g.show->RefreshCommentary();
   g.platform.DoEvents();
