@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/game_files.h"
+#include "app/leaving_a_game.h"
 #include "app/map_files.h"
 #include "app/messages.h"
 #include "app/new_game.h"
@@ -100,9 +101,7 @@ void OnMenuCommand(Game& g, MenuCommand command) {
       if (g.state.AppState == kAppPlaying) ShowHoldingWindow(g, WindowId::Statistics, false);
       break;
     case C::HiScores: ShowHoldingWindow(g, WindowId::HiScores, true); break;
-    case C::AbortGame:
-      // Aborting a game joins here with the resign and abort code.
-      break;
+    case C::AbortGame: AbortGame(g); break;
     case C::Players: ShowHoldingWindow(g, WindowId::Players, false); break;
     case C::Terraform: ShowSettingsDialog(g, WindowId::Terraform); break;
     case C::GameSettings: ShowSettingsDialog(g, WindowId::GameSettings); break;

@@ -79,7 +79,8 @@ void QtPlatform::SetTimer(TimerId id, int intervalMs, bool enabled) {
 MessageResult QtPlatform::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(window_);
-  box.setText(ToQString(text));
+  // The program's texts break lines with CR LF, as its files do; the box wants a plain break.
+  box.setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setWindowTitle(ToQString(title));
   switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -16,7 +16,7 @@ enum class MoveKind : std::int16_t {
   ChooseSource,  // phase 3, a human's first click of a troop move
   MoveTroops,    // a whole troop move: from phase 3 (computer) or 4 (after ChooseSource)
   Pass,          // the phase given up
-  Resign,        // giving up the game; not playable yet
+  Resign,        // giving up the game, at the start of a turn
 };
 
 struct Move {
@@ -51,6 +51,10 @@ inline Move TroopMove(int player, std::int16_t phase, std::int32_t source,
 }
 inline Move PassMove(int player, std::int16_t phase) {
   return {MoveKind::Pass, static_cast<std::int16_t>(player), phase, 0, 0, 0};
+}
+
+inline Move ResignMove(int player, std::int16_t phase) {
+  return {MoveKind::Resign, static_cast<std::int16_t>(player), phase, 0, 0, 0};
 }
 
 // A troop move as the network carries it, in one 32-bit value: troops x 1000000 + source x 1000

@@ -6,6 +6,8 @@
 #include "rules/bookkeeping.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
+#include "rules/game_log.h"
+#include "rules/resign.h"
 #include "rules/move.h"
 #include "rules/pauses.h"
 #include "rules/strength.h"
@@ -166,7 +168,10 @@ bool ApplyAndShow(GameCore& g, const Move& m, MoveShow show) {
         g.show->Play(Cue::Pass);
       return true;
     case MoveKind::Resign:
-      return false;
+      ResignProc(g, m.player);
+      AddToLog(g, LogKind::Resignation, m.player,
+               g.state.Players[m.player].PlayerName + " resigns.");
+      return true;
   }
   return false;
 }

@@ -89,6 +89,15 @@ MoveVerdict CheckPass(const GameCore& g, const Move& m) {
   return Legal();
 }
 
+// A resignation comes at the start of a turn, and never from the one player left with countries.
+MoveVerdict CheckResign(const GameCore& g, const Move& m) {
+  const GameState& s = g.state;
+  if (m.phase != kPhaseReinforce || s.Phase != kPhaseReinforce) return Ignored();
+  int owners = 0;
+  for (int slot = 1; slot <= kNumSlots; ++slot) owners += s.Players[slot].PlayerCountries >= 1;
+  return owners > 1 ? Legal() : Ignored();
+}
+
 }  // namespace
 
 MoveVerdict CheckMove(GameCore& g, const Move& m) {
@@ -99,7 +108,7 @@ MoveVerdict CheckMove(GameCore& g, const Move& m) {
   // A player who is out has no turn to act in; one without a country has only its HQ to choose.
   if (held < 0 || (held == 0) != (m.kind == MoveKind::ChooseHQ)) return Ignored();
   if (m.kind == MoveKind::Pass) return CheckPass(g, m);
-  if (m.kind == MoveKind::Resign) return Ignored();
+  if (m.kind == MoveKind::Resign) return CheckResign(g, m);
   if (m.country < 1 || m.country > g.map->NumberOfCountries()) return Ignored();
   if (m.kind == MoveKind::ChooseHQ) return CheckHQ(g, m);
   const bool troopMove = m.kind == MoveKind::MoveTroops;

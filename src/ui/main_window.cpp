@@ -20,6 +20,7 @@
 #include "assets/art/art.h"
 #include "app/commands.h"
 #include "app/game.h"
+#include "app/leaving_a_game.h"
 #include "app/map_clicks.h"
 #include "app/panel_clicks.h"
 #include "app/side_controls.h"
@@ -150,6 +151,7 @@ void MainWindow::ConnectSideControls() {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { Act(handler); });
   };
   onClick(ControlId::PassTurnBut, [this] { PassTurn(game_); });
+  onClick(ControlId::ResignBut, [this] { ResignPressed(game_); });
   onClick(ControlId::CancelBut, [this] { CancelMove(game_); });
   onClick(ControlId::TroopMoveUp, [this] { TroopMoveUp(game_); });
   onClick(ControlId::TroopMoveDn, [this] { TroopMoveDown(game_); });
