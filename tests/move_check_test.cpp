@@ -134,7 +134,12 @@ const Case kCases[] = {
      "", [](auto&, GameState& s, Map&) { s.Flags.PassPressed = true; }},
     {"PassAnotherPhase", 2, PassMove(1, 1), V::Ignored},
     {"PassTheMoveBeforeItsSource", 3, PassMove(1, 4), V::Legal},
-    {"ResignIsNotPlayableYet", 1, {MoveKind::Resign, 1, 1}, V::Ignored},
+    // Resigning: at the start of one's own turn, while another player still holds countries.
+    {"ResignAtTheStartOfTheTurn", 1, ResignMove(1, 1), V::Legal},
+    {"ResignLaterInTheTurn", 2, ResignMove(1, 2), V::Ignored},
+    {"ResignOutOfTurn", 1, ResignMove(2, 1), V::Ignored},
+    {"ResignAsTheOnlyOwner", 1, ResignMove(1, 1), V::Ignored,
+     "", [](auto&, GameState& s, Map&) { s.Players[2].PlayerCountries = 0; }},
 };
 
 class MoveCheckTable : public MoveCheckTest, public ::testing::WithParamInterface<Case> {};
