@@ -103,6 +103,8 @@ void OnMenuCommand(Game& g, MenuCommand command) {
     case C::AbortGame:
       // Aborting a game joins here with the resign and abort code.
       break;
+    // Modeless: the game goes on and the window follows it.
+    case C::GameLog: g.platform.ShowWindow(WindowId::GameLog, false); break;
     case C::Players: ShowHoldingWindow(g, WindowId::Players, false); break;
     case C::Terraform: ShowSettingsDialog(g, WindowId::Terraform); break;
     case C::GameSettings: ShowSettingsDialog(g, WindowId::GameSettings); break;

@@ -1,5 +1,6 @@
 #include "ui/dialog_windows.h"
 
+#include "ui/game_log_window.h"
 #include "ui/game_over_window.h"
 #include "ui/hi_score_window.h"
 #include "ui/players_window.h"
@@ -25,6 +26,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new GameOverWindow(game, parent);
     case WindowId::HiScores:
       return new HiScoreWindow(game, parent);
+    case WindowId::GameLog:
+      return new GameLogWindow(game, parent);
     default:
       return nullptr;
   }
