@@ -193,6 +193,68 @@ TEST(CliPlay, ScoresFollowEachGameLineAsTheGameOverWindowWouldShowThem) {
   EXPECT_EQ(Lines(draw.out)[1].rfind("scores 1 ", 0), 0u) << draw.out;
 }
 
+TEST(CliPlay, LogLinesFollowEachGameWhoseWinnerEndsThem) {
+  TempFolder folder;
+  const auto args = With({"--seed", "21", "--games", "3", "--players", "Bully,Moose,Clyde"},
+                         kSmallMap);
+  const Outcome plain = Play(args, folder.Root().string());
+  const Outcome logged = Play(With(args, {"--log"}), folder.Root().string());
+  const Outcome both = Play(With(args, {"--scores", "--log"}), folder.Root().string());
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  ASSERT_EQ(logged.code, 0) << logged.err;
+  ASSERT_EQ(both.code, 0) << both.err;
+
+  // Without its log lines the report is the plain one, byte for byte.
+  const auto Without = [](const std::string& text, const std::string& prefix) {
+    std::string kept;
+    for (const std::string& line : Lines(text))
+      if (line.rfind(prefix, 0) != 0) kept += line + "\n";
+    return kept;
+  };
+  EXPECT_EQ(Without(logged.out, "log "), plain.out);
+  EXPECT_EQ(Without(both.out, "scores "), logged.out) << "the scores come between, nothing else";
+
+  const std::regex gameLine(R"(game (\d) seed \d+ winner \d \w+ rounds (\d+))");
+  const std::regex logLine(R"(log (\d) round (\d+): (.+))");
+  const auto lines = Lines(both.out);
+  int games = 0, fallenHQs = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::smatch game;
+    if (!std::regex_match(lines[i], game, gameLine)) continue;
+    ++games;
+    SCOPED_TRACE(lines[i]);
+    ASSERT_LT(i + 1, lines.size());
+    EXPECT_EQ(lines[i + 1].rfind("scores " + game[1].str() + " ", 0), 0u);
+    std::size_t j = i + 2;
+    int lastRound = 0;
+    std::smatch entry;
+    for (; j < lines.size() && std::regex_match(lines[j], entry, logLine); ++j) {
+      EXPECT_EQ(entry[1], game[1]) << lines[j];
+      EXPECT_GE(std::stoi(entry[2]), lastRound) << "oldest first: " << lines[j];
+      lastRound = std::stoi(entry[2]);
+      const std::string text = entry[3];
+      fallenHQs += text.find(" takes the HQ of ") != std::string::npos;
+      const bool won = text.ends_with(" has won the game!");
+      // The winner's line closes the game's log, in the round the game ended.
+      const bool last = j + 1 == lines.size() || !std::regex_match(lines[j + 1], logLine);
+      EXPECT_EQ(won, last) << lines[j];
+      if (won) {
+        EXPECT_EQ(entry[2], game[2]) << lines[j];
+      }
+    }
+    EXPECT_GT(j, i + 2) << "a won game has a log";
+  }
+  EXPECT_EQ(games, 3) << both.out;
+  EXPECT_GE(fallenHQs, 3) << "each won game saw at least one HQ fall";
+
+  // A draw at the round limit logs no winner.
+  const Outcome draw = Play(With({"--seed", "3", "--max-rounds", "2", "--log"}, kSmallMap),
+                            folder.Root().string());
+  ASSERT_EQ(draw.code, 0) << draw.err;
+  EXPECT_EQ(Lines(draw.out)[0], "game 1 seed 3 draw rounds 2");
+  EXPECT_EQ(draw.out.find("has won the game!"), std::string::npos) << draw.out;
+}
+
 TEST(CliPlay, BadOptionsGiveTheUsageAndExit2WritingNothing) {
   TempFolder folder;
   const std::string snaps = folder.File("snaps");

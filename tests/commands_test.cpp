@@ -40,7 +40,7 @@ TEST_F(CommandsTest, MenusForGameLocalAndNetworked) {
   for (C c : {C::NewGameNewMap, C::NewGameSameMap, C::NewGameLoadMap, C::LoadSavedGame,
               C::JoinNetworkGame, C::GetOptionsFromMapFile, C::Players, C::Chat})
     EXPECT_FALSE(Enabled(c)) << static_cast<int>(c);
-  for (C c : {C::SaveMap, C::AbortGame, C::HiScores, C::Statistics})
+  for (C c : {C::SaveMap, C::AbortGame, C::HiScores, C::Statistics, C::GameLog})
     EXPECT_TRUE(Enabled(c)) << static_cast<int>(c);
 
   game.state.NetRole = kNetClient;
@@ -57,6 +57,7 @@ TEST_F(CommandsTest, MenusForGameLocalAndNetworked) {
   EXPECT_TRUE(Enabled(C::NewGameNewMap));
   EXPECT_FALSE(Enabled(C::Chat));
   EXPECT_FALSE(Enabled(C::SaveGame));
+  EXPECT_FALSE(Enabled(C::GameLog));
 }
 
 TEST_F(CommandsTest, SettingsDialogsSeeFiveOnTheTitleAndFourElsewhere) {

@@ -47,6 +47,7 @@ TEST_F(GameOverTest, AWonGameOpensTheWindowThatNamesTheWinnerAndEntersItsScore) 
   PlayToTheEnd();
   ASSERT_FALSE(platform.windowsShown.empty());
   EXPECT_EQ(platform.windowsShown.back(), WindowId::GameOver);
+  EXPECT_TRUE(game.window.Item(MenuCommand::GameLog).enabled) << "the log stays to be read";
   game.hiScores = HiScoreList{};  // every entry 0: any score enters at the top
   const Random rng = game.rng;
   const GameOverWindowModel m = OpenGameOver(game);
@@ -163,6 +164,7 @@ TEST_F(GameOverTest, ClosingEndsTheGameAccordingToTheMapAndTheAnswer) {
     EXPECT_EQ(game.window.Item(MenuCommand::NewGameSameMap).enabled, c.named);
     EXPECT_EQ(game.window.Item(MenuCommand::HiScores).enabled, c.named);
     EXPECT_FALSE(game.window.Item(MenuCommand::AbortGame).enabled);
+    EXPECT_FALSE(game.window.Item(MenuCommand::GameLog).enabled);
   }
 }
 

@@ -113,7 +113,7 @@ TEST_F(StartupTest, StartsWithTheMenusOfNoGame) {
               C::GetOptionsFromMapFile, C::Players, C::Exit, C::Terraform})
     EXPECT_TRUE(game.window.Item(c).enabled) << static_cast<int>(c);
   for (C c : {C::NewGameSameMap, C::HiScores, C::Chat, C::SaveMap, C::SaveGame, C::AbortGame,
-              C::Statistics})
+              C::Statistics, C::GameLog})
     EXPECT_FALSE(game.window.Item(c).enabled) << static_cast<int>(c);
   EXPECT_EQ(game.window.caption, "Tumbra");
 }

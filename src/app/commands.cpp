@@ -102,6 +102,8 @@ void OnMenuCommand(Game& g, MenuCommand command) {
       break;
     case C::HiScores: ShowHoldingWindow(g, WindowId::HiScores, true); break;
     case C::AbortGame: AbortGame(g); break;
+    // Modeless: the game goes on and the window follows it.
+    case C::GameLog: g.platform.ShowWindow(WindowId::GameLog, false); break;
     case C::Players: ShowHoldingWindow(g, WindowId::Players, false); break;
     case C::Terraform: ShowSettingsDialog(g, WindowId::Terraform); break;
     case C::GameSettings: ShowSettingsDialog(g, WindowId::GameSettings); break;

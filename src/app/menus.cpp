@@ -45,7 +45,7 @@ void SetupMenusForGameOver(Game& g) {
   const bool hadMap = !g.state.LastMapName.empty();
   m.Item(C::NewGameSameMap).enabled = hadMap;
   m.Item(C::HiScores).enabled = hadMap;
-  for (C c : {C::Chat, C::SaveMap, C::SaveGame, C::AbortGame, C::Statistics})
+  for (C c : {C::Chat, C::SaveMap, C::SaveGame, C::AbortGame, C::Statistics, C::GameLog})
     m.Item(c).enabled = false;
   m.Touch();
 }
@@ -56,7 +56,8 @@ void SetupMenusForGame(Game& g) {
   for (C c : {C::NewGameNewMap, C::NewGameSameMap, C::NewGameLoadMap, C::JoinNetworkGame,
               C::GetOptionsFromMapFile, C::LoadSavedGame, C::Players, C::Chat})
     m.Item(c).enabled = false;
-  for (C c : {C::SaveMap, C::AbortGame, C::HiScores, C::Statistics}) m.Item(c).enabled = true;
+  for (C c : {C::SaveMap, C::AbortGame, C::HiScores, C::Statistics, C::GameLog})
+    m.Item(c).enabled = true;
   // Save Game follows each turn change, set by the turn engine.
   if (g.state.NetRole != kNetNone) {
     m.Item(C::HiScores).enabled = false;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ai/ai_attack.h"
 #include "ai/ai_hq.h"
 #include "ai/ai_move.h"
@@ -9,6 +11,7 @@
 #include "app/play_tick.h"
 #include "app/status_lines.h"
 #include "app/status_panels.h"
+#include "rules/game_log.h"
 #include "rules/game_start.h"
 #include "rules/turn_engine.h"
 #include "fx/debris.h"
@@ -49,7 +52,10 @@ void EndWonGame(Game& g, int winner) {
   StopAllFlashing(g);
   RedrawMap(g);
   if (!WaitForDebris(g)) return;
-  SetCommentary(g, g.state.Players[winner].PlayerName + " has won the game!");
+  const std::string won = g.state.Players[winner].PlayerName + " has won the game!";
+  // Logged here, where the window and the command line both pass, before the window opens.
+  AddToLog(g, LogKind::Winner, winner, won);
+  SetCommentary(g, won);
   SetCommentaryPlainColors(g);
   g.state.AppState = kAppWindowHolds;
   g.platform.ShowWindow(WindowId::GameOver, false);

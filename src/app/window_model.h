@@ -28,6 +28,7 @@ enum class MenuCommand {
   Statistics,
   HiScores,
   AbortGame,
+  GameLog,
   Players,
   Terraform,
   GameSettings,

@@ -31,6 +31,7 @@ enum class WindowId {
   Statistics,
   Terraform,
   GameOver,
+  GameLog,
   kCount
 };
 

@@ -2,9 +2,12 @@
 // country changes hands; an emptied HQ ends its owner's game and scatters its empire.
 #include "rules/combat.h"
 
+#include <string>
+
 #include "base/country_type.h"
 #include "map/map.h"
 #include "rules/game_core.h"
+#include "rules/game_log.h"
 #include "rules/statistics.h"
 
 namespace tumbra {
@@ -53,7 +56,15 @@ void ApplyConquer(GameCore& g, int country, int attacker, int defender) {
   }
 }
 
+const std::string& NameOf(const GameCore& g, int player) {
+  return g.state.Players[player].PlayerName;
+}
+
 void FallOfHQ(GameCore& g, std::int32_t hq, int attacker, int defender) {
+  // Logged before the empire scatters; the countries that follow are not logged one by one.
+  AddToLog(g, LogKind::HQFalls, attacker,
+           NameOf(g, attacker) + " takes the HQ of " + NameOf(g, defender) + " in " +
+               g.map->CountryName(hq) + "!");
   UpdateDefeatedStats(g.stats, attacker, defender);
   UpdateOvertakenStats(g.stats, attacker, defender);
   Player& loser = g.state.Players[defender];
@@ -102,6 +113,11 @@ void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
   } else if (!empty) {
     g.show->Play(Cue::SmallBoom);  // the attack was absorbed
   } else {
+    // Taking a neutral country is an annexation, not a conquest.
+    if (IsSlot(defender) && defender != attacker)
+      AddToLog(g, LogKind::Conquest, attacker,
+               NameOf(g, attacker) + " takes " + map.CountryName(country) + " from " +
+                   NameOf(g, defender) + ".");
     UpdateOvertakenStats(g.stats, attacker, defender);
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);

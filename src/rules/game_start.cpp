@@ -37,6 +37,7 @@ void ResetForNewGame(GameCore& g) {
     s.Players[slot].PlayerTroops = 0;
   }
   for (auto& row : s.PairFactor) row.fill(1);
+  g.log.clear();
   s.Phase = kPhaseReinforce;
   if (s.NetRole != kNetClient) {
     // A client's countries are the host's, received before its own start.

@@ -246,6 +246,8 @@ void ApplySavedGame(GameCore& g, const SavedGame& saved) {
   if (r.strength) s.Strength = *r.strength;
   if (r.runGame) s.RunGame = *r.runGame;
   if (r.runSeed) s.RunSeed = *r.runSeed;
+  // The file keeps no log: a resumed game's log starts empty.
+  g.log.clear();
 }
 
 void ShowReadGameError(GameCore& g, int number, const std::string& description) {

@@ -1,5 +1,6 @@
 #include "ui/dialog_windows.h"
 
+#include "ui/game_log_window.h"
 #include "ui/game_over_window.h"
 #include "ui/hi_score_window.h"
 #include "ui/players_window.h"
@@ -28,6 +29,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new HiScoreWindow(game, parent);
     case WindowId::Statistics:
       return new StatisticsWindow(game, parent);
+    case WindowId::GameLog:
+      return new GameLogWindow(game, parent);
     default:
       return nullptr;
   }

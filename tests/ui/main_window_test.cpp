@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, OpensWithEveryMenuItemAndTheStatusLines) {
       "Game/New Game, New Map", "Game/New Game, Same Map", "Game/New Game, Load Map", "Game/-",
       "Game/Load Saved Game", "Game/-", "Game/Join A Network Game", "Game/-", "Game/Chat...",
       "Game/-", "Game/Get Options From Map File", "Game/-", "Game/Statistics...",
-      "Game/Hi Scores...", "Game/-", "Game/Abort Game",
+      "Game/Hi Scores...", "Game/-", "Game/Abort Game", "Game/-", "Game/Game Log...",
       "Options/Players...", "Options/Terraform...", "Options/Game Settings...",
       "Preferences/Computer Player Speed/Fastest", "Preferences/Computer Player Speed/Fast",
       "Preferences/Computer Player Speed/Medium", "Preferences/Computer Player Speed/Slow",

@@ -43,7 +43,8 @@ constexpr const char* kUsage =
     "        --lake N --land N --islands 1|2|3]\n"
     "       [--placement 1..5] [--counts 1..3] [--bonus 0..5] [--ships 1..4] [--ports 1..4]\n"
     "       [--conquer 1..5] [--events 1..3] [--first 1..7] [--hq-select 1|2]\n"
-    "       [--snapshots DIR [--snapshot-every R]] [--save-every R --save-dir DIR] [--scores]\n";
+    "       [--snapshots DIR [--snapshot-every R]] [--save-every R --save-dir DIR] [--scores]\n"
+    "       [--log]\n";
 
 // The options of the game settings dialog.
 const std::vector<SettingOption>& GameOptions() {
@@ -133,12 +134,13 @@ bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std:
                                     "save-every", "save-dir"};
   for (const SettingOption& s : TerraformOptions()) known.push_back(s.flag);
   for (const SettingOption& s : GameOptions()) known.push_back(s.flag);
-  const ParsedArgs parsed = ParseArgs(args, known, {"scores"});
+  const ParsedArgs parsed = ParseArgs(args, known, {"scores", "log"});
   if (!parsed.error.empty()) {
     error = parsed.error;
     return false;
   }
   o.scores = parsed.values.count("scores") != 0;
+  o.log = parsed.values.count("log") != 0;
   const auto seed = IntOption(parsed, "seed", 0, INT64_MAX, error);
   if (!error.empty()) return false;
   if (!seed) {
@@ -324,7 +326,12 @@ int RunPlay(const std::vector<std::string>& args, const std::string& programFold
   for (int k = 1; k <= o.games; ++k) {
     const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k) - 1;
     bool mapLoaded = true;
-    const GameOutcome r = PlayGame(o, k, err, mapLoaded);
+    // The log goes with the game; it is kept as text until the game's line is out.
+    std::string logText;
+    const FinishedGame keepLog = [&](const Game& g, const GameOutcome&) {
+      logText = LogLines(k, g.log);
+    };
+    const GameOutcome r = PlayGame(o, k, err, mapLoaded, o.log ? keepLog : FinishedGame{});
     if (!mapLoaded) {
       err << "tumbra-cli play: could not read the map " << o.mapPath << '\n';
       return 1;
@@ -341,6 +348,7 @@ int RunPlay(const std::vector<std::string>& args, const std::string& programFold
     }
     out << OutcomeLine(k, seed, r, r.winner != 0 ? names[o.personalities[r.winner - 1]] : "");
     if (o.scores) out << ScoresLine(k, r);
+    out << logText;
     // A personality in two seats plays the game once.
     std::vector<int> seen;
     for (const int p : o.personalities) {

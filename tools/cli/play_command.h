@@ -37,6 +37,8 @@ struct PlayOptions {
   std::int32_t saveEvery = 0;
   // Print each game's final scores and ranks after its line.
   bool scores = false;
+  // Print each game's log after its line (and its scores).
+  bool log = false;
   // Where the Custom personality files are read from.
   std::string programFolder;
 };

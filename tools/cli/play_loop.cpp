@@ -103,6 +103,12 @@ std::string ScoresLine(int k, const GameOutcome& outcome) {
   return line + "\n";
 }
 
+std::string LogLines(int k, const GameLog& log) {
+  std::string lines;
+  for (const LogEntry& e : log) lines += "log " + std::to_string(k) + " " + LogLine(e) + "\n";
+  return lines;
+}
+
 std::string OutcomeLine(int k, std::uint64_t seed, const GameOutcome& outcome,
                         const std::string& winnerName) {
   const std::string head = "game " + std::to_string(k) + " seed " + std::to_string(seed);

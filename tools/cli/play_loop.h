@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/limits.h"
+#include "rules/game_log.h"
 
 namespace tumbra {
 struct Game;
@@ -33,6 +34,9 @@ struct GameOutcome {
 
 // "scores K S1/R1 ... S6/R6" with a newline.
 std::string ScoresLine(int k, const GameOutcome& outcome);
+
+// "log K round R: TEXT" with a newline for each entry of the log, oldest first.
+std::string LogLines(int k, const GameLog& log);
 
 // The start values of a fresh program without its settings file, showing nothing.
 void SetUpHeadlessProgram(Game& g, const std::string& programFolder);
