@@ -199,5 +199,17 @@ TEST_F(LeavingAGameTest, AnAbortedGameReturnsToTheTitleAndRemembersOnlyASavedMap
   }
 }
 
+TEST_F(LeavingAGameTest, AGameThatMovedOnWhileTheQuestionWaitedIsLeftAsItIs) {
+  // The turn passes while "Resign" waits: the answer no longer resigns anybody.
+  platform.onMessage = [this] { game.state.Phase = kPhaseAct; };
+  ResignPressed(game);
+  EXPECT_EQ(game.state.Players[1].PlayerCountries, 3);
+  // The game is won while "Abort Game" waits: Yes does not turn the win into an abort.
+  platform.onMessage = [this] { game.state.AppState = kAppWindowHolds; };
+  AbortGame(game);
+  EXPECT_EQ(game.state.AppState, kAppWindowHolds);
+  EXPECT_NE(CommentaryText(game), "Game aborted.");
+}
+
 }  // namespace
 }  // namespace tumbra::testing

@@ -56,6 +56,8 @@ void AbortGame(Game& g) {
   if (g.platform.ShowMessage(AbortQuestion(g), "Abort Game", MessageButtons::YesNo,
                              MessageIcon::Question) != MessageResult::Yes)
     return;
+  // The computers play on while the question waits: a game that ended meanwhile stays ended.
+  if (s.AppState != kAppPlaying) return;
   // Leaving a network game joins here with the network code.
   s.LastMapName = g.map->MapName;
   s.LastMapStamp = g.map->MapStamp;

@@ -14,6 +14,8 @@ void ScriptedPlatform::SetTimer(TimerId id, int intervalMs, bool enabled) {
 MessageResult ScriptedPlatform::ShowMessage(const std::string& text, const std::string& title,
                                             MessageButtons buttons, MessageIcon icon) {
   messages.push_back({text, title, buttons, icon});
+  // The game goes on while a box waits for its answer.
+  if (onMessage) onMessage();
   if (answers.empty()) return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
   const MessageResult r = answers.front();
   answers.pop_front();

@@ -36,6 +36,8 @@ class ScriptedPlatform : public Platform {
   std::string dateTime = "12/15/2026 10:30:00";
   // Runs at every DoEvents, so a test can act "in the middle" of a long operation.
   std::function<void()> onDoEvents;
+  // Runs while a message box waits for its answer, standing in for the timers that fire then.
+  std::function<void()> onMessage;
   // Runs when a modal window is shown, standing in for what the user does in it.
   std::function<void(WindowId)> onModal;
   // Runs when any window is shown, before a modal one's onModal.
