@@ -79,12 +79,24 @@ TEST_F(ComputerGameTest, FiveComputersPlayTheirTurnsToAWinner) {
       << "the winner's name stands on its colour";
   QPushButton* close = nullptr;
   QPushButton* hiScores = nullptr;
+  QPushButton* stats = nullptr;
   for (QPushButton* b : over->findChildren<QPushButton*>()) {
     if (b->isDefault()) close = b;
     if (b->text() == "View Hi Scores") hiScores = b;
+    if (b->text() == "View Statistics") stats = b;
   }
   ASSERT_NE(close, nullptr);
   ASSERT_NE(hiScores, nullptr);
+  ASSERT_NE(stats, nullptr);
+  QString statsTitle;
+  QTimer::singleShot(0, [&statsTitle] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      statsTitle = d->windowTitle();
+      d->accept();
+    }
+  });
+  QTest::mouseClick(stats, Qt::LeftButton);
+  EXPECT_EQ(statsTitle, "Game Statistics");
   QString shown;
   QTimer::singleShot(0, [&shown, name] {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
