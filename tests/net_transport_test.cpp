@@ -115,6 +115,21 @@ TEST_F(NetTransportTest, PayloadsOver32767CharactersAreNotQueued) {
   EXPECT_FALSE(client.SendChatFrame(0, 1, std::string(kMaxPayloadLength, 'x')));
 }
 
+TEST_F(NetTransportTest, TextsThatWouldBreakTheirFrameAreNotSent) {
+  for (const char* body : {"Name,a$b", "Name,50%", "%", "$"}) {
+    EXPECT_EQ(client.QueueMessage(0, body), QueueResult::kRefused) << body;
+  }
+  for (const char* text : {"a$b", "100%", "me@home"}) {
+    EXPECT_FALSE(client.SendChatFrame(0, 1, text)) << text;
+  }
+  EXPECT_FALSE(client.SendChatFrame(0, 7, "hi"));
+  // Sub-fields and commas are the message's own structure.
+  EXPECT_EQ(client.QueueMessage(0, "Row,3@a@b"), QueueResult::kQueued);
+  EXPECT_TRUE(client.SendChatFrame(0, 1, "yes, now"));
+  Pump(client, handler);
+  EXPECT_EQ(Sent(), BuildFrame("Pssst@1@yes, now") + BuildFrame("1@Row,3@a@b"));
+}
+
 TEST_F(NetTransportTest, AFrameArrivingInPiecesIsTakenOnceWhole) {
   const std::string frame = BuildFrame("5@BuhBump");
   peer->Send(frame.substr(0, 4));

@@ -24,6 +24,10 @@ std::vector<std::string> SplitAll(std::string_view text, char separator) {
 
 }  // namespace
 
+bool HasFrameMark(std::string_view text) {
+  return text.find_first_of("$%") != std::string_view::npos;
+}
+
 std::string MessagePayload(std::int32_t seq, std::string_view body) {
   std::string out = std::to_string(seq);
   out += '@';

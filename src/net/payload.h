@@ -17,6 +17,9 @@ constexpr const char* kChatKeyword = "Pssst";
 // Chat senders are the slots 1..6, or 0 for a host without a single local human.
 constexpr int kMaxChatSender = 6;
 
+// True when the text holds a frame mark ("$" or "%"), which would break the frame it rides in.
+bool HasFrameMark(std::string_view text);
+
 std::string MessagePayload(std::int32_t seq, std::string_view body);
 std::string AckPayload(std::int32_t seq);
 std::string GoodbyePayload();
@@ -28,7 +31,7 @@ struct NetMessage {
   std::string body;
   std::vector<std::string> fields;
 
-  const std::string& Keyword() const { return fields.front(); }
+  std::string Keyword() const { return Field(1); }
   int FieldCount() const { return static_cast<int>(fields.size()); }
   // Field n (from 1), or empty when the message has fewer fields.
   std::string Field(int n) const;

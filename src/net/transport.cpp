@@ -34,7 +34,7 @@ bool NetTransport::IsConnected(int connection) const {
 
 QueueResult NetTransport::QueueMessage(int connection, std::string_view body) {
   const int row = RowOf(connection);
-  if (row == 0 || body.empty()) return QueueResult::kRefused;
+  if (row == 0 || body.empty() || HasFrameMark(body)) return QueueResult::kRefused;
   Link& link = links_[row];
   // A full queue waits for an acknowledgement; the pump runs among the pending events.
   while (link.MsgQ.Full() && platform_ && link.Connected() && !platform_->QuitRequested()) {
@@ -70,7 +70,9 @@ void NetTransport::BroadcastGoodbye() {
 
 bool NetTransport::SendChatFrame(int connection, int sender, std::string_view text) {
   const int row = RowOf(connection);
+  // An "@" would cut the text short at the receiver, so it is refused with the frame marks.
   if (row == 0 || sender < 0 || sender > kMaxChatSender) return false;
+  if (HasFrameMark(text) || text.find('@') != std::string_view::npos) return false;
   const std::string payload = ChatPayload(sender, text);
   if (payload.size() > kMaxPayloadLength) return false;
   links_[row].SendPayload(payload);

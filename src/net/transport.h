@@ -25,7 +25,7 @@ namespace tumbra {
 enum class QueueResult {
   kQueued,
   kQueueFull,  // all 15 slots still taken after waiting (or without a platform to wait on)
-  kRefused,    // empty or over-long body, or no such connection
+  kRefused,    // empty, over-long or holding "$" or "%", or no such connection
 };
 
 constexpr int kNetRows = 6;
@@ -45,7 +45,8 @@ class NetTransport {
   QueueResult QueueMessage(int connection, std::string_view body);
   void SendAck(int connection, std::int32_t seq);
   void BroadcastGoodbye();
-  // False when the text would make a frame too long or the connection is not there.
+  // False when the text holds "$", "%" or "@", would make a frame too long, or the
+  // connection is not there.
   bool SendChatFrame(int connection, int sender, std::string_view text);
 
   // Receiving.
