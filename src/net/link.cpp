@@ -1,0 +1,36 @@
+#include "net/link.h"
+
+#include <utility>
+
+#include "net/frame.h"
+
+namespace tumbra {
+
+void Link::SendPayload(std::string_view payload) {
+  if (Connected()) connection->Send(BuildFrame(payload));
+}
+
+void Link::Pull() {
+  if (!connection) return;
+  const std::string arrived = connection->Receive();
+  if (!arrived.empty()) StringQ.Append(arrived);
+}
+
+void Link::Attach(std::unique_ptr<Connection> fresh) {
+  Drop();
+  connection = std::move(fresh);
+  StringQ.Clear();
+  MsgQ.Clear();
+  Qtimer = 0;
+  lastAckSent = 0;
+  goodbyeReported = false;
+}
+
+void Link::Drop() {
+  if (!connection) return;
+  // Released before closing, so a re-entrant call sees the row already empty.
+  std::unique_ptr<Connection> old = std::move(connection);
+  old->Close();
+}
+
+}  // namespace tumbra

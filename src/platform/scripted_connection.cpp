@@ -1,0 +1,35 @@
+#include "platform/scripted_connection.h"
+
+namespace tumbra {
+
+struct MemoryConnection::Wire {
+  std::string toSide[2];  // bytes waiting to be received by side 0 and side 1
+  bool open = true;
+};
+
+MemoryConnection::MemoryConnection(std::shared_ptr<Wire> wire, int side)
+    : wire_(std::move(wire)), side_(side) {}
+
+void MemoryConnection::Send(std::string_view bytes) {
+  if (!wire_->open) return;
+  wire_->toSide[1 - side_].append(bytes);
+  sentSoFar_.append(bytes);
+}
+
+std::string MemoryConnection::Receive() {
+  std::string arrived;
+  arrived.swap(wire_->toSide[side_]);
+  return arrived;
+}
+
+bool MemoryConnection::IsOpen() const { return wire_->open; }
+
+void MemoryConnection::Close() { wire_->open = false; }
+
+std::pair<std::unique_ptr<MemoryConnection>, std::unique_ptr<MemoryConnection>>
+MakeMemoryConnectionPair() {
+  auto wire = std::make_shared<MemoryConnection::Wire>();
+  return {std::make_unique<MemoryConnection>(wire, 0), std::make_unique<MemoryConnection>(wire, 1)};
+}
+
+}  // namespace tumbra

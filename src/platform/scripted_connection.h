@@ -1,0 +1,37 @@
+// An in-memory connection pair: what one end sends, the other end receives, with nothing lost
+// or reordered. Lets tests run a host and its clients in one process without sockets.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/connection.h"
+
+namespace tumbra {
+
+class MemoryConnection : public Connection {
+ public:
+  struct Wire;  // the state both ends share
+
+  MemoryConnection(std::shared_ptr<Wire> wire, int side);
+
+  void Send(std::string_view bytes) override;
+  std::string Receive() override;
+  bool IsOpen() const override;
+  void Close() override;
+
+  // Everything this end has sent so far, for tests that check the exact bytes.
+  const std::string& SentSoFar() const { return sentSoFar_; }
+
+ private:
+  std::shared_ptr<Wire> wire_;
+  int side_;
+  std::string sentSoFar_;
+};
+
+// Two connected ends; closing either closes both, as a broken TCP link would.
+std::pair<std::unique_ptr<MemoryConnection>, std::unique_ptr<MemoryConnection>>
+MakeMemoryConnectionPair();
+
+}  // namespace tumbra
