@@ -232,6 +232,22 @@ TEST_F(DialogWindowsTest, AGameSetUpInTheDialogsStartsAsChosenAndIsKept) {
   EXPECT_NE(ini.find(",0,", ini.find("Player5=")), std::string::npos) << "slot 5 is inactive";
 }
 
+TEST_F(DialogWindowsTest, ShiftNOpensTheNetworkOptionsAndOkStoresThem) {
+  OnKey(game, Key::ShiftN);
+  QDialog* d = Shown("Network Options");
+  ASSERT_NE(d, nullptr);
+  const auto boxes = d->findChildren<QLineEdit*>();
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0]->text(), "3737");
+  EXPECT_EQ(boxes[1]->text(), "250");
+  boxes[0]->setText("4100");
+  boxes[1]->setText("90");
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.state.NetPort, 4100);
+  EXPECT_EQ(game.state.AckTimeout, 90);
+  EXPECT_EQ(Shown("Network Options"), nullptr);
+}
+
 TEST_F(DialogWindowsTest, AboutShowsTheNameTheVersionAndTheCredits) {
   // Modal: read it and close it once it shows.
   QStringList labels;
