@@ -34,7 +34,8 @@ struct RecordingListener : LobbyListener {
 
 // One program: its state, transport, lobby and what the lobby asked of the program.
 struct LobbyProgram {
-  explicit LobbyProgram(NetRoleValue role) : net(role), lobby(state, net, &listener) {
+  explicit LobbyProgram(NetRoleValue role, Platform* platform = nullptr)
+      : net(role), lobby(state, net, &listener, platform) {
     SetPlayerDefaults(state);
   }
   LobbyWindowModel Window() const { return BuildLobbyWindow(lobby); }

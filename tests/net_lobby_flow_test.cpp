@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "net_lobby_fixture.h"
+#include "platform/scripted_platform.h"
 
 namespace tumbra {
 namespace {
@@ -41,7 +42,9 @@ class NetLobbyFlowTest : public ::testing::Test {
     return n;
   }
 
-  LobbyProgram host{kNetHost};
+  // The host lets events run while its goodbyes leave; the pumps run among them.
+  ScriptedPlatform hostPlatform;
+  LobbyProgram host{kNetHost, &hostPlatform};
   LobbyProgram a{kNetClient};
   LobbyProgram b{kNetClient};
   std::vector<MemoryConnection*> hostEnds;
@@ -208,6 +211,31 @@ TEST_F(NetLobbyFlowTest, TheHostLeavingGivesEveryClientNoServer) {
     EXPECT_EQ(c->state.AppState, kAppRebuildTitle);
     EXPECT_FALSE(c->net.IsConnected(0));
   }
+}
+
+TEST_F(NetLobbyFlowTest, AHostThatHasSaidGoodbyeActsOnNothingThatStillArrives) {
+  ASSERT_TRUE(BothChoosing());
+  ASSERT_EQ(a.lobby.RequestColor(2, "Anna"), ColorRequest::kSent);
+  ASSERT_TRUE(Seated(a));
+  // b's choice of the last seat is on the wire when the host leaves.
+  ASSERT_EQ(b.lobby.RequestColor(4, "Bert"), ColorRequest::kSent);
+  b.net.PumpNetwork(b.lobby);
+  int waits = 0;
+  hostPlatform.onDoEvents = [&] {
+    ++waits;
+    PumpTicks({&host, &a, &b}, 1);
+  };
+  host.lobby.LeaveNetworkGame();
+  EXPECT_EQ(waits, 30);
+  EXPECT_EQ(hostPlatform.clockMs, 600);
+  EXPECT_EQ(host.state.Players[4].PlayerName, "Seat4");
+  EXPECT_EQ(host.listener.hides, 0);
+  EXPECT_EQ(host.listener.left, 1);
+  EXPECT_FALSE(host.state.StartingGame);
+  for (int c = 1; c <= kNetRows; ++c) EXPECT_EQ(host.net.NetArray(c), 0) << c;
+  EXPECT_EQ(b.state.NetState, kNetStateIdle);
+  EXPECT_EQ(b.listener.noServer, 1);
+  EXPECT_TRUE(b.listener.fanfares.empty());
 }
 
 TEST_F(NetLobbyFlowTest, AClientAfterLeavingSaysNoMoreAndSeesNoServerNoMore) {

@@ -154,6 +154,7 @@ void NetLobby::LeaveNetworkGame() {
   }
   state_.StartingGame = true;
   windowShown_ = false;
+  leaving_ = true;
   net_.BroadcastGoodbye();
   // The goodbyes need a moment to leave before the connections close.
   if (platform_) {
@@ -163,6 +164,7 @@ void NetLobby::LeaveNetworkGame() {
     }
   }
   state_.StartingGame = false;
+  leaving_ = false;
   ActOnReturnCode(ReturnCode::kSeeYa);
 }
 
@@ -172,6 +174,7 @@ ReturnCode NetLobby::Refuse(int connection, const NetMessage& message) {
 }
 
 ReturnCode NetLobby::OnMessage(int connection, const NetMessage& message) {
+  if (leaving_) return ReturnCode::kNone;
   if (message.Keyword() == kBuhBumpKeyword) return Refuse(connection, message);  // ack only
   if (net_.Role() == kNetHost) return HostMessage(connection, message);
   if (net_.Role() == kNetClient) return ClientMessage(message);
@@ -298,6 +301,7 @@ void NetLobby::OnChat(int /*connection*/, int /*sender*/, const std::string& /*t
 }
 
 ReturnCode NetLobby::OnGoodbye(int connection) {
+  if (leaving_) return ReturnCode::kNone;
   if (net_.Role() == kNetClient) {
     // Once the host has welcomed us there is nothing to go on with without it.
     const std::int16_t s = state_.NetState;
@@ -328,6 +332,7 @@ ReturnCode NetLobby::OnGoodbye(int connection) {
 }
 
 void NetLobby::ActOnReturnCode(ReturnCode code) {
+  if (leaving_) return;
   switch (code) {
     case ReturnCode::kSeeYa:
       if (net_.Role() == kNetHost) {

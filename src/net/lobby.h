@@ -163,6 +163,8 @@ class NetLobby : public NetHandler {
   bool windowShown_ = false;
   int pendingSlot_ = 0;
   int myClientIndex_ = 0;
+  // Between our goodbye and closing: nothing that still arrives is acted on.
+  bool leaving_ = false;
 };
 
 }  // namespace tumbra
