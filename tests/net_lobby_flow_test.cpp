@@ -249,6 +249,35 @@ TEST_F(NetLobbyFlowTest, AClientAfterLeavingSaysNoMoreAndSeesNoServerNoMore) {
   EXPECT_EQ(b.listener.noServer, 1);
 }
 
+TEST_F(NetLobbyFlowTest, AClientLeavingAfterTheLobbyIsFullLeavesItsSeatToTheComputer) {
+  ASSERT_TRUE(BothChoosing());
+  ASSERT_EQ(a.lobby.RequestColor(2, "Anna"), ColorRequest::kSent);
+  ASSERT_EQ(b.lobby.RequestColor(4, "Bert"), ColorRequest::kSent);
+  ASSERT_TRUE(Pump([&] { return !a.lobby.CancelShown() && !b.lobby.CancelShown(); }));
+  const std::string sentToB = hostEnds[1]->SentSoFar();
+
+  hostEnds[0]->Close();
+  ASSERT_TRUE(Pump([&] { return host.net.NetArray(1) == 0; }));
+  PumpTicks({&host, &a, &b}, 10);
+  EXPECT_EQ(host.state.Players[2].PlayerKind, kKindComputer);
+  EXPECT_EQ(host.state.Players[2].PlayerPersonality, 1);
+  EXPECT_EQ(host.state.Players[4].PlayerKind, kKindNetwork);
+  // The others are past choosing: no seat list goes out any more.
+  EXPECT_EQ(hostEnds[1]->SentSoFar(), sentToB);
+}
+
+TEST(NetLobbyNoServerTest, AHostGoneBeforeItsWelcomeEndsTheClientsGame) {
+  LobbyProgram client{kNetClient};
+  client.lobby.OpenAsClient();
+  auto [hostEnd, clientEnd] = MakeMemoryConnectionPair();
+  ASSERT_TRUE(client.lobby.Joined(std::move(clientEnd)));
+  hostEnd->Close();
+  ASSERT_TRUE(PumpUntil({&client}, [&] { return client.listener.left == 1; }));
+  EXPECT_EQ(client.listener.noServer, 1);
+  EXPECT_EQ(client.state.NetState, kNetStateIdle);
+  EXPECT_EQ(client.state.NetRole, kNetNone);
+}
+
 TEST_F(NetLobbyFlowTest, TheHostSendsReticulatingSplinesToUnseatedConnectionsToo) {
   RawPeer watcher;
   auto [hostEnd, watcherEnd] = MakeMemoryConnectionPair();
