@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"LongName", "IWillBe,2," + kLongName},
                       BadCase{"ControlInName", "IWillBe,2,A\tnn"},
                       BadCase{"AtInName", "IWillBe,2,A@nn"},
+                      BadCase{"QuoteInName", "IWillBe,2,\"Ann\""},
                       BadCase{"ClientKeyword", "WhoAreYou,1"}, BadCase{"HangOn", "HangOn,2"},
                       BadCase{"PlayerList", "PlayerList,a,1,1"}, BadCase{"Unknown", "Zap,2"},
                       BadCase{"BuhBump", "BuhBump"}),
@@ -256,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
             BadCase{"ListLeadingZero", "PlayerList,Hosty,01,1,Seat2,3,4,Robo,5,2,Seat4,9,4,P5,7,0,P6,4,0"},
             BadCase{"ListLongName", "PlayerList," + kLongName +
                                         ",1,1,Seat2,3,4,Robo,5,2,Seat4,9,4,P5,7,0,P6,4,0"},
+            BadCase{"ListQuoteInName",
+                    "PlayerList,Ho\"sty,1,1,Seat2,3,4,Robo,5,2,Seat4,9,4,P5,7,0,P6,4,0"},
             BadCase{"HangOnNoSlot", "HangOn"}, BadCase{"HangOnZero", "HangOn,0"},
             BadCase{"HangOnSeven", "HangOn,7"}, BadCase{"HangOnExtra", "HangOn,2,3"},
             BadCase{"WhoAreYouAgain", "WhoAreYou,1"},

@@ -124,11 +124,12 @@ TEST(NetLobbyWindowTest, ANameThatCannotTravelIsRefusedBeforeItIsSent) {
 
   int errors = 0;
   for (const std::string& name : std::vector<std::string>{
-           "a$b", "50%", "x@y", "a,b", "tab\there", std::string(kMaxLobbyNameLength + 1, 'n')}) {
+           "a$b", "50%", "x@y", "a,b", "a\"b", "tab\there",
+           std::string(kMaxLobbyNameLength + 1, 'n')}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(client.lobby.RequestColor(2, name), ColorRequest::kNameRefused);
     EXPECT_EQ(client.listener.errors, ++errors);
-    EXPECT_EQ(client.Window().statusText, "A name cannot hold $ % @ or a comma.  Choose another.");
+    EXPECT_EQ(client.Window().statusText, "That name cannot be used.  Choose another.");
     EXPECT_TRUE(client.net.MsgQ(0).Empty());
   }
   // A seat that is not open is refused here too.
@@ -150,7 +151,7 @@ TEST(NetLobbyWindowTest, SendableNames) {
     std::string name;
     bool ok;
   };
-  for (const Case& c : {Case{"Anna", true}, Case{"Jo Ann-Lee", true},
+  for (const Case& c : {Case{"Anna", true}, Case{"Jo Ann-Lee", true}, Case{"\"Jo\"", false},
                         Case{std::string(kMaxLobbyNameLength, 'n'), true}, Case{"", false},
                         Case{"a$", false}, Case{"%", false}, Case{"@x", false}, Case{"a,b", false},
                         Case{"a\rb", false}, Case{std::string(1, '\x7f'), false},

@@ -12,7 +12,7 @@ std::string LobbyStatusText(LobbyStatus status) {
     case LobbyStatus::kEnterNameAndColor: return "Enter your name and click on an available color.";
     case LobbyStatus::kColorUnavailable: return "That color is unavailable.  Choose another.";
     case LobbyStatus::kNameRefused:
-      return "A name cannot hold $ % @ or a comma.  Choose another.";
+      return "That name cannot be used.  Choose another.";
     case LobbyStatus::kWaitForOthers: return "Please wait for others to join.";
     case LobbyStatus::kSendingGameData: return "Sending game data.  Please wait.";
     case LobbyStatus::kServerBuildingMap: return "The server is building the map.\nPlease wait.";

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "rules/player_name.h"
+
 namespace tumbra {
 
 namespace {
@@ -13,13 +15,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kNumSlots; }
 }  // namespace
 
 bool IsSendableName(std::string_view name) {
-  if (name.empty() || name.size() > kMaxLobbyNameLength) return false;
-  for (const char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code == 127) return false;
-    if (c == '$' || c == '%' || c == '@' || c == ',') return false;
-  }
-  return true;
+  return !name.empty() && name.size() <= kMaxLobbyNameLength && !HasForbiddenNameChar(name);
 }
 
 NetLobby::NetLobby(GameState& state, NetTransport& net, LobbyListener* listener,
@@ -279,7 +275,9 @@ void NetLobby::OnPlayerList(const NetMessage& message) {
     const std::optional<std::int32_t> color = message.NumberField(3 * s, 1, kNumColors);
     const std::optional<std::int32_t> kind =
         message.NumberField(3 * s + 1, kKindInactive, kKindOpenNetworkSlot);
-    if (!color || !kind || name.size() > kMaxLobbyNameLength) return;
+    if (!color || !kind || name.size() > kMaxLobbyNameLength || HasForbiddenNameChar(name)) {
+      return;
+    }
     read[s].PlayerName = name;
     read[s].PlayerColor = static_cast<std::int16_t>(*color);
     read[s].PlayerKind = static_cast<std::int16_t>(*kind);

@@ -31,8 +31,8 @@ constexpr const char* kBuhBumpKeyword = "BuhBump";
 constexpr int kPlayerListFields = 1 + 3 * kNumSlots;
 // NetArray of a client accepted by the host that has not chosen a seat yet.
 constexpr std::int16_t kNoSeatYet = 99;
-// A joining name travels inside every "PlayerList"; this keeps six of them well inside a frame.
-constexpr std::size_t kMaxLobbyNameLength = 32;
+// A joining name becomes a player name like any other (panels, files), so it keeps their length.
+constexpr std::size_t kMaxLobbyNameLength = kMaxPlayerNameLength;
 
 constexpr const char* kNoServerText =
     "The server has left the network.  Tumbra cannot continue as a client.";
@@ -87,8 +87,9 @@ enum class ColorRequest {
   kNotChoosing,  // not a client choosing a colour
 };
 
-// True when a joining player's name can travel: not empty, at most kMaxLobbyNameLength
-// characters, and none of "$", "%", "@", "," or a control character.
+// True when a joining player's name can travel and be kept: not empty, at most
+// kMaxLobbyNameLength characters, and none of the characters no player name may hold ("$", "%",
+// "@", ",", a quote or a control character).
 bool IsSendableName(std::string_view name);
 
 class NetLobby : public NetHandler {
