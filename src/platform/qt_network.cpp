@@ -14,17 +14,9 @@ namespace {
 class QtConnection : public Connection {
  public:
   // Takes the socket over, connecting or already connected.
-  explicit QtConnection(QTcpSocket* socket) : socket_(socket) {
-    socket_->setParent(nullptr);
-    onConnected_ = QObject::connect(socket_, &QAbstractSocket::connected, [this] {
-      if (pending_.empty() || closed_) return;
-      socket_->write(pending_.data(), static_cast<qint64>(pending_.size()));
-      pending_.clear();
-    });
-  }
+  explicit QtConnection(QTcpSocket* socket) : socket_(socket) { socket_->setParent(nullptr); }
 
   ~QtConnection() override {
-    QObject::disconnect(onConnected_);
     QTcpSocket* socket = socket_;
     if (socket->state() == QAbstractSocket::ConnectedState) socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::ClosingState && QCoreApplication::instance()) {
@@ -39,17 +31,9 @@ class QtConnection : public Connection {
   }
 
   void Send(std::string_view bytes) override {
-    switch (State()) {
-      case ConnectionState::kConnecting:
-        // Kept here rather than in the socket, which refuses writes before it is connected.
-        pending_.append(bytes);
-        break;
-      case ConnectionState::kOpen:
-        socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        break;
-      case ConnectionState::kClosed:
-        break;
-    }
+    // While connecting, the socket keeps the bytes and writes them once it is connected.
+    if (State() == ConnectionState::kClosed) return;
+    socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
 
   std::string Receive() override {
@@ -63,7 +47,6 @@ class QtConnection : public Connection {
   void Close() override {
     if (closed_) return;
     closed_ = true;
-    pending_.clear();
     // An open socket still sends what it holds and then closes; a connecting one just stops.
     if (socket_->state() == QAbstractSocket::ConnectedState) {
       socket_->disconnectFromHost();
@@ -87,8 +70,6 @@ class QtConnection : public Connection {
 
  private:
   QTcpSocket* socket_;
-  QMetaObject::Connection onConnected_;
-  std::string pending_;  // sent while connecting
   bool closed_ = false;  // closed from this side
 };
 

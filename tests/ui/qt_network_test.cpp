@@ -213,20 +213,22 @@ void ExchangeThroughThePump(Platform& platform) {
   RecordingHandler atHost(host);
   RecordingHandler atClient(client);
 
+  // The client attaches its connection and queues before the host has even answered.
   std::unique_ptr<Connection> toHost = net->Connect("localhost", listener->Port());
+  ASSERT_EQ(toHost->State(), ConnectionState::kConnecting);
+  ASSERT_TRUE(client.Attach(0, std::move(toHost)));
+  ASSERT_EQ(client.QueueMessage(0, "Hello,Bully"), QueueResult::kQueued);
   std::unique_ptr<Connection> toClient;
-  for (int i = 0; i < 100000 && !(toClient && toHost->IsOpen()); ++i) {
-    if (!toClient) toClient = listener->Accept();
+  for (int i = 0; i < 100000 && !toClient; ++i) {
+    client.PumpNetwork(atClient);
+    toClient = listener->Accept();
     platform.DoEvents();
   }
   ASSERT_NE(toClient, nullptr);
-  ASSERT_TRUE(toHost->IsOpen());
-  ASSERT_TRUE(client.Attach(0, std::move(toHost)));
   ASSERT_TRUE(host.Attach(1, std::move(toClient)));
   host.SetNetArray(1, 1);  // seated, so the host sends to it
-
-  ASSERT_EQ(client.QueueMessage(0, "Hello,Bully"), QueueResult::kQueued);
   ASSERT_EQ(host.QueueMessage(1, "Welcome,3"), QueueResult::kQueued);
+
   auto settled = [&] {
     return atHost.received.size() == 1 && atClient.received.size() == 1 &&
            client.MsgQ(0).Empty() && host.MsgQ(1).Empty();
@@ -242,6 +244,7 @@ void ExchangeThroughThePump(Platform& platform) {
   EXPECT_EQ(atClient.received[0].connection, 0);
   EXPECT_EQ(atClient.received[0].body, "Welcome,3");
   EXPECT_TRUE(atHost.goodbyes.empty());
+  EXPECT_TRUE(atClient.goodbyes.empty());
 
   // The client says goodbye and hangs up at once: the host hears it once, and the row is free.
   client.BroadcastGoodbye();
@@ -270,6 +273,27 @@ TEST(QtNetworkTransportTest, TransportsExchangeAMessageAndItsAckOverTheConsoleSo
   QtConsolePlatform platform(messages);
   ExchangeThroughThePump(platform);
   EXPECT_EQ(messages.str(), "");
+}
+
+TEST(QtNetworkTransportTest, AClientWhoseConnectingFailsHearsOneGoodbye) {
+  std::ostringstream messages;
+  QtConsolePlatform platform(messages);
+  int freePort = 0;
+  {
+    std::unique_ptr<Listener> probe = platform.Network()->Listen(0);
+    freePort = probe->Port();
+  }
+  NetTransport client(kNetClient, &platform);
+  RecordingHandler atClient(client);
+  client.Attach(0, platform.Network()->Connect("127.0.0.1", freePort));
+  client.QueueMessage(0, "Hello,Bully");
+  for (int i = 0; i < 100000 && atClient.goodbyes.empty(); ++i) {
+    client.PumpNetwork(atClient);
+    platform.DoEvents();
+  }
+  for (int i = 0; i < 100; ++i) client.PumpNetwork(atClient);
+  EXPECT_EQ(atClient.goodbyes, std::vector<int>{0});
+  EXPECT_FALSE(client.IsConnected(0));
 }
 
 }  // namespace
