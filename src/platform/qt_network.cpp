@@ -46,11 +46,13 @@ class QtConnection : public Connection {
 
   void Close() override {
     if (closed_) return;
+    const ConnectionState was = State();
     closed_ = true;
     // An open socket still sends what it holds and then closes; a connecting one just stops.
-    if (socket_->state() == QAbstractSocket::ConnectedState) {
+    // One the peer closed is left alone, so what it sent last stays readable.
+    if (was == ConnectionState::kOpen) {
       socket_->disconnectFromHost();
-    } else {
+    } else if (was == ConnectionState::kConnecting) {
       socket_->abort();
     }
   }

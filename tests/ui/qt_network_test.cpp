@@ -125,14 +125,11 @@ TEST_F(QtNetworkTest, ThePeerOfAClosedEndSeesItClosedAfterItsLastBytes) {
       EXPECT_FALSE(closer->IsOpen());
     }
 
-    std::string last;
-    EXPECT_TRUE(RunEventsUntil([&] {
-      last += other->Receive();
-      return other->State() == ConnectionState::kClosed;
-    }));
+    // The last bytes stay readable after the peer is gone, and after this end closes too.
+    EXPECT_TRUE(RunEventsUntil([&] { return other->State() == ConnectionState::kClosed; }));
     EXPECT_FALSE(other->IsOpen());
-    last += other->Receive();
-    EXPECT_EQ(last, "$SeeYa%");
+    other->Close();
+    EXPECT_EQ(other->Receive(), "$SeeYa%");
     // Sending on a closed connection is quietly nothing.
     other->Send("late");
     EXPECT_EQ(other->Receive(), "");
@@ -175,11 +172,16 @@ TEST_F(QtNetworkTest, BytesSentWhileConnectingGoOutOnceOpen) {
   EXPECT_FALSE(client->IsOpen());
   client->Send("$early");
   client->Send("%");
+  // One given up while connecting is closed at once and stays so.
+  std::unique_ptr<Connection> quitter = net.Connect("127.0.0.1", listener->Port());
+  quitter->Close();
+  EXPECT_EQ(quitter->State(), ConnectionState::kClosed);
   std::unique_ptr<Connection> server = AcceptOne(*listener);
   ASSERT_NE(server, nullptr);
   std::string got;
   ASSERT_TRUE(ReceiveAtLeast(*server, got, 7));
   EXPECT_EQ(got, "$early%");
+  EXPECT_EQ(quitter->State(), ConnectionState::kClosed);
 }
 
 TEST_F(QtNetworkTest, APortInUseOrOutOfRangeIsNotListenedOn) {
