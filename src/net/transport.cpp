@@ -138,7 +138,8 @@ void NetTransport::ReceiveStep(int row, NetHandler& handler) {
     return;
   }
   // Once everything it sent has been taken, a connection gone without a goodbye counts as one.
-  if (link.connection && !link.connection->IsOpen()) {
+  // One still connecting is not gone: a client may attach it at once and queue meanwhile.
+  if (link.connection && link.connection->State() == ConnectionState::kClosed) {
     link.Drop();
     if (!link.goodbyeReported) {
       link.goodbyeReported = true;

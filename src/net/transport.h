@@ -3,6 +3,8 @@
 // that the 1 ms network timer calls. A host and its clients are separate objects, so one
 // process can hold them all.
 //
+// A connection may be attached while it is still connecting; it counts as connected once open.
+//
 // Connection numbers: a host's clients are 1..6 (row = connection); a client's one connection
 // to the host is 0 (row 1). Any other number is refused or ignored.
 #pragma once

@@ -7,6 +7,10 @@
 
 namespace tumbra {
 
+// A connection that was asked for is connecting until the peer answers (open) or it fails
+// (closed); one that was accepted starts open. Closed is for good.
+enum class ConnectionState { kConnecting, kOpen, kClosed };
+
 class Connection {
  public:
   virtual ~Connection() = default;
@@ -16,9 +20,14 @@ class Connection {
   // Takes everything that has arrived since the last call, in arrival order. What the peer
   // sent before it closed can still be read after IsOpen turned false.
   virtual std::string Receive() = 0;
-  // False once either side closed or the link broke.
+  // True only while open: false while still connecting, and once either side closed or the
+  // link broke.
   virtual bool IsOpen() const = 0;
   virtual void Close() = 0;
+  // Connections that are open from the start only need IsOpen.
+  virtual ConnectionState State() const {
+    return IsOpen() ? ConnectionState::kOpen : ConnectionState::kClosed;
+  }
 };
 
 }  // namespace tumbra

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/network.h"
+
 namespace tumbra {
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
@@ -96,6 +98,8 @@ class Platform {
   virtual void RefreshWindow() = 0;
   // Restores the main window when it is minimised and gives it the focus.
   virtual void RestoreWindow() = 0;
+  // Sockets for network play; null on a desktop that has none (tests, the headless tools).
+  virtual NetworkService* Network() { return nullptr; }
   // Ends the program after the current handler returns.
   virtual void Quit() = 0;
   // True once Quit was called. Every wait that lets events run stops then: the program can end

@@ -1,5 +1,5 @@
 // The desktop on Qt 6: event pump, clock, timers, message boxes, file dialogs, the screen, the
-// single-instance lock and the help viewer.
+// single-instance lock, the help viewer and the sockets.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/qt_network.h"
 
 class QMainWindow;
 class QSoundEffect;
@@ -65,6 +66,7 @@ class QtPlatform : public Platform {
   void RefreshWindow() override;
   void PaintMap() override;
   void RestoreWindow() override;
+  NetworkService* Network() override { return &network_; }
   void Quit() override;
   bool QuitRequested() const override { return quitRequested_; }
 
@@ -86,6 +88,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<QSoundEffect> sound_;
   bool noAudio_ = false;
   bool quitRequested_ = false;
+  QtNetworkService network_;
 };
 
 }  // namespace tumbra

@@ -1,0 +1,26 @@
+#include "platform/qt_console_platform.h"
+
+#include <QCoreApplication>
+
+namespace tumbra {
+
+namespace {
+
+// QCoreApplication keeps a reference to these for its whole life.
+int consoleArgc = 1;
+char consoleName[] = "tumbra-cli";
+char* consoleArgv[] = {consoleName, nullptr};
+
+}  // namespace
+
+QtConsolePlatform::QtConsolePlatform(std::ostream& messages) : HeadlessPlatform(messages) {
+  if (QCoreApplication::instance() == nullptr) {
+    app_ = std::make_unique<QCoreApplication>(consoleArgc, consoleArgv);
+  }
+}
+
+QtConsolePlatform::~QtConsolePlatform() = default;
+
+void QtConsolePlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+}  // namespace tumbra

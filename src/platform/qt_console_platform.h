@@ -1,0 +1,29 @@
+// The headless desktop of the command-line tools, with real sockets. Events are Qt's: DoEvents
+// runs them, and a QCoreApplication is made here when the process has none yet. Sleeps still
+// pass at once, as on the plain headless desktop.
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "platform/headless_platform.h"
+#include "platform/qt_network.h"
+
+class QCoreApplication;
+
+namespace tumbra {
+
+class QtConsolePlatform : public HeadlessPlatform {
+ public:
+  explicit QtConsolePlatform(std::ostream& messages);
+  ~QtConsolePlatform() override;
+
+  void DoEvents() override;
+  NetworkService* Network() override { return &network_; }
+
+ private:
+  std::unique_ptr<QCoreApplication> app_;  // only when made here
+  QtNetworkService network_;
+};
+
+}  // namespace tumbra
