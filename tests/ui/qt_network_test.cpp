@@ -172,8 +172,10 @@ TEST_F(QtNetworkTest, BytesSentWhileConnectingGoOutOnceOpen) {
   EXPECT_FALSE(client->IsOpen());
   client->Send("$early");
   client->Send("%");
-  // One given up while connecting is closed at once and stays so.
-  std::unique_ptr<Connection> quitter = net.Connect("127.0.0.1", listener->Port());
+  // One given up while connecting is closed at once and stays so. It knocks on a listener of
+  // its own, so the kernel's half-made connection cannot be the one accepted below.
+  std::unique_ptr<Listener> other = net.Listen(0);
+  std::unique_ptr<Connection> quitter = net.Connect("127.0.0.1", other->Port());
   quitter->Close();
   EXPECT_EQ(quitter->State(), ConnectionState::kClosed);
   std::unique_ptr<Connection> server = AcceptOne(*listener);
