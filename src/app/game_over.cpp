@@ -1,6 +1,7 @@
 #include "app/game_over.h"
 
 #include "app/game.h"
+#include "app/label_colors.h"
 #include "app/map_files.h"
 #include "app/menus.h"
 #include "fx/sound.h"
@@ -71,11 +72,10 @@ GameOverWindowModel OpenGameOver(Game& g) {
   m.winner = Winner(s);
   g.platform.DoEvents();
   const Player& w = s.Players[m.winner];
-  const ColorEntry& colour = s.ColorTable[static_cast<std::size_t>(
-      w.PlayerColor >= 1 && w.PlayerColor <= kNumColors ? w.PlayerColor : 0)];
+  const LabelColors colours = PlayerColors(s, m.winner);
   m.winnerText = w.PlayerName + " wins!";
-  m.winnerBack = colour.fill;
-  m.winnerFore = colour.text;
+  m.winnerBack = colours.back;
+  m.winnerFore = colours.fore;
   // Only shown, so drawn from the generator of things shown: a game never depends on them.
   m.sentence = WinningSentence(Int(8 * g.viewRng.Draw()) + 1, w.PlayerName);
   m.buttonCaption = WinningCaption(Int(8 * g.viewRng.Draw()) + 1, w.PlayerName);

@@ -1,6 +1,7 @@
 #include "app/hi_score_window.h"
 
 #include "app/game.h"
+#include "app/label_colors.h"
 
 namespace tumbra {
 
@@ -13,9 +14,9 @@ HiScoreWindowModel OpenHiScoreWindow(const Game& g) {
     row.name = e.HiScoreName;
     row.score = std::to_string(e.HiScoreValue);
     // A built-in entry has no colour; a colour outside the table reads as none.
-    const bool coloured = e.HiScoreColor >= 1 && e.HiScoreColor <= kNumColors;
-    row.nameBack = coloured ? g.state.ColorTable[e.HiScoreColor].fill : kWindowBackground;
-    row.nameFore = coloured ? g.state.ColorTable[e.HiScoreColor].text : kBlack;
+    const LabelColors colours = ColorIndexColors(g.state, e.HiScoreColor);
+    row.nameBack = colours.back;
+    row.nameFore = colours.fore;
     if (k == 1) {
       row.pointSize = 12;
       row.height = 25;

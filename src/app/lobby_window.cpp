@@ -1,5 +1,7 @@
 #include "app/lobby_window.h"
 
+#include "app/label_colors.h"
+
 namespace tumbra {
 
 std::string LobbyStatusText(LobbyStatus status) {
@@ -58,10 +60,9 @@ LobbyWindowModel BuildLobbyWindow(const NetLobby& lobby) {
     row.colorShown = true;
     row.statusShown = true;
     row.caption = p.PlayerName;
-    if (p.PlayerColor >= 1 && p.PlayerColor <= kNumColors) {
-      row.back = s.ColorTable[p.PlayerColor].fill;
-      row.fore = s.ColorTable[p.PlayerColor].text;
-    }
+    const LabelColors colours = PlayerColors(s, slot);
+    row.back = colours.back;
+    row.fore = colours.fore;
     row.status = SeatStatusText(lobby, slot);
     const bool open = p.PlayerKind == kKindOpenNetworkSlot;
     row.pointer = !host && netState == kNetStateChoosing && open;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "app/label_colors.h"
 
 namespace tumbra {
 
@@ -66,7 +67,7 @@ ChartModel ChartFor(const Game& g, ChartFigure figure) {
     ChartSeries line;
     line.slot = slot;
     line.name = p.PlayerName;
-    line.color = s.ColorTable[static_cast<std::size_t>(p.PlayerColor)].fill;
+    line.color = PlayerColors(s, slot).back;
     for (const RoundFigures& r : history) {
       // A score of -1: the slot sat that round out, so it has nothing to show.
       if (r.Score[static_cast<std::size_t>(slot)] < 0) continue;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "app/label_colors.h"
 #include "rules/scores.h"
 
 namespace tumbra {
@@ -110,13 +111,13 @@ StatGridModel MakeGrid(StatGrid which, const Game& g, Rgb windowBack) {
         for (int r = 0; r < grid.rows; ++r) grid.At(r, slot) = header;
       continue;
     }
-    const ColorEntry& colour = s.ColorTable[static_cast<std::size_t>(p.PlayerColor)];
+    const LabelColors colour = PlayerColors(s, slot);
     StatCell& name = grid.At(slot, 0);
     name.text = p.PlayerName;
-    name.back = colour.fill;
-    name.fore = colour.text;
+    name.back = colour.back;
+    name.fore = colour.fore;
     if (shape.playerByPlayer) {
-      grid.At(0, slot).back = colour.fill;
+      grid.At(0, slot).back = colour.back;
       grid.At(slot, slot).back = windowBack;
     }
   }
