@@ -1,6 +1,8 @@
 #include "app/commands.h"
 #include "app/game_loop.h"
+#include "app/network_window.h"
 #include "app/new_game.h"
+#include "platform/scripted_network.h"
 #include "app/status_lines.h"
 #include "game_fixture.h"
 
@@ -22,12 +24,15 @@ TEST_F(NewGameTest, LocalGameNeedsNoHost) {
 }
 
 TEST_F(NewGameTest, NetworkSlotOpensTheLobbyAndLeavingItCancels) {
+  ScriptedNetwork sockets;
+  platform.network = &sockets;
   game.state.Players[2].PlayerKind = kKindNetwork;
   std::int16_t seenState = 0, seenRole = 0;
   platform.onModal = [&](WindowId id) {
     EXPECT_EQ(id, WindowId::Network);
     seenState = game.state.AppState;
     seenRole = game.state.NetRole;
+    LeaveNetworkGame(game);
   };
   EXPECT_FALSE(HostIfNeeded(game));
   EXPECT_EQ(seenState, kAppWindowHolds);

@@ -7,6 +7,7 @@
 #include "app/leaving_a_game.h"
 #include "app/map_files.h"
 #include "app/messages.h"
+#include "app/network_window.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
 #include "app/redraw_screen.h"
@@ -65,12 +66,13 @@ void ViewHelpFile(Game& g) {
 }  // namespace
 
 void ExitProgram(Game& g) {
+  // Every peer hears that this program leaves before it ends.
+  LeaveNetworkGame(g);
   MakeINI(g, g.state.IniPath);
   g.platform.Quit();
 }
 
 void OnCloseWindow(Game& g) {
-  // Leaving a network game first joins here with the network code.
   ExitProgram(g);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/network_session.h"
 #include "app/rename_dialog.h"
 #include "app/screen_presentation.h"
 #include "app/window_model.h"
@@ -12,7 +13,8 @@
 namespace tumbra {
 
 struct Game : GameScene {
-  Game(Platform& platform, std::uint64_t seed) : GameScene(platform, seed), screen(*this) {
+  Game(Platform& platform, std::uint64_t seed)
+      : GameScene(platform, seed), screen(*this), network(*this) {
     show = &screen;
   }
 
@@ -21,6 +23,8 @@ struct Game : GameScene {
   RenameDialogModel rename;
   // Markers, waits, flashes, redraws, sounds and panels, shown in the main window.
   ScreenPresentation screen;
+  // The connections, the lobby and the network window's state.
+  NetworkSession network;
 
   static constexpr int kGameInterval = 50;
   static constexpr int kFlashInterval = 25;

@@ -4,6 +4,7 @@
 #include "app/label_colors.h"
 #include "app/map_files.h"
 #include "app/menus.h"
+#include "app/network_window.h"
 #include "fx/sound.h"
 #include "rules/hi_scores.h"
 #include "rules/scores.h"
@@ -103,7 +104,7 @@ bool CloseGameOver(Game& g) {
   s.LastMapName = g.map->MapName;
   s.LastMapStamp = g.map->MapStamp;
   SetupMenusForGameOver(g);
-  // Leaving a network game joins here with the network code.
+  LeaveNetworkGame(g);
   s.NetRole = kNetNone;
   s.AppState = kAppRebuildTitle;
   return true;

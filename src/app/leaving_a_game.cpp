@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/menus.h"
+#include "app/network_window.h"
 #include "app/status_lines.h"
 #include "rules/move.h"
 #include "rules/move_apply.h"
@@ -58,7 +59,7 @@ void AbortGame(Game& g) {
     return;
   // The computers play on while the question waits: a game that ended meanwhile stays ended.
   if (s.AppState != kAppPlaying) return;
-  // Leaving a network game joins here with the network code.
+  LeaveNetworkGame(g);
   s.LastMapName = g.map->MapName;
   s.LastMapStamp = g.map->MapStamp;
   s.AppState = kAppRebuildTitle;

@@ -12,6 +12,7 @@
 #include "app/menus.h"
 #include "app/player_controls.h"
 #include "app/messages.h"
+#include "app/network_window.h"
 #include "app/settings_collect.h"
 #include "app/status_lines.h"
 #include "app/status_panels.h"
@@ -42,10 +43,13 @@ bool HostIfNeeded(Game& g) {
   g.state.NetRole = kNetHost;
   g.state.NetState = 0;
   g.state.AppState = kAppWindowHolds;
-  g.platform.ShowWindow(WindowId::Network, true);
+  OpenNetworkWindow(g);
+  // The lobby ends when the last seat is taken (the window hides) or when it is left.
+  if (g.network.lobby.WindowShown()) g.platform.ShowWindow(WindowId::Network, true);
+  // A window that closed while nobody had joined leaves the network game with it.
+  if (g.state.NetState == 0) LeaveNetworkGame(g);
   g.state.AppState = kAppTitle;
   if (g.state.NetState != 0) return true;
-  // Leaving the lobby ends the network role with it.
   g.state.NetRole = kNetNone;
   return false;
 }
@@ -161,10 +165,12 @@ void JoinNetworkGame(Game& g) {
   g.state.NetRole = kNetClient;
   g.state.NetState = 0;
   g.state.AppState = kAppWindowHolds;
+  OpenNetworkWindow(g);
   g.platform.ShowWindow(WindowId::Network, true);
+  // The user left the join window: no connection or network role stays behind.
+  if (g.state.NetState == 0) LeaveNetworkGame(g);
   g.state.AppState = kAppTitle;
   if (g.state.NetState == 0) {
-    // The user left the join window: no network role stays behind.
     g.state.NetRole = kNetNone;
     return;
   }

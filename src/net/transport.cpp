@@ -10,6 +10,12 @@ namespace tumbra {
 NetTransport::NetTransport(NetRoleValue role, Platform* platform)
     : role_(role), platform_(platform) {}
 
+void NetTransport::SetRole(NetRoleValue role) {
+  for (Link& link : links_) link.Drop();
+  ResetNetwork();
+  role_ = role;
+}
+
 int NetTransport::RowOf(int connection) const {
   if (role_ == kNetClient) return connection == 0 ? 1 : 0;
   if (role_ == kNetHost && connection >= 1 && connection <= kNetRows) return connection;

@@ -39,6 +39,9 @@ class NetTransport {
   explicit NetTransport(NetRoleValue role, Platform* platform = nullptr);
 
   NetRoleValue Role() const { return role_; }
+  // The role of the next network window: every connection is closed and the tables cleared,
+  // while the sequence counter runs on across games.
+  void SetRole(NetRoleValue role);
   // Puts a new connection on its row, replacing any old one; false for a bad number.
   bool Attach(int connection, std::unique_ptr<Connection> fresh);
   bool IsConnected(int connection) const;

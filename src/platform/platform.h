@@ -14,8 +14,10 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageResult { Ok, Yes, No, Cancel };
 
-// The engine's timers; the platform owns them and calls the matching Game tick.
-enum class TimerId { Game, Ball, Flash };
+// The engine's timers; the platform owns them and calls the matching Game tick. Net pumps the
+// network while a network game or its lobby is open.
+enum class TimerId { Game, Ball, Flash, Net };
+constexpr int kTimerCount = 4;
 
 // The program's other windows. Each is built by the issue that brings it; until then the
 // platform treats it as closed.

@@ -73,9 +73,9 @@ class QtPlatform : public Platform {
  private:
   QPointer<QMainWindow> window_;
   QElapsedTimer clock_;
-  std::array<QTimer, 3> timers_;
+  std::array<QTimer, kTimerCount> timers_;
   bool byHand_ = false;
-  std::array<bool, 3> running_{};
+  std::array<bool, kTimerCount> running_{};
   std::function<void()> whileEventsRun_;
   std::function<void(TimerId)> timerHandler_;
   std::function<void()> refreshHandler_;

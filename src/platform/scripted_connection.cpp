@@ -10,6 +10,8 @@ struct MemoryConnection::Wire {
 MemoryConnection::MemoryConnection(std::shared_ptr<Wire> wire, int side)
     : wire_(std::move(wire)), side_(side) {}
 
+MemoryConnection::~MemoryConnection() { Close(); }
+
 void MemoryConnection::Send(std::string_view bytes) {
   if (!wire_->open) return;
   wire_->toSide[1 - side_].append(bytes);

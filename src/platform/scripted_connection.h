@@ -15,6 +15,8 @@ class MemoryConnection : public Connection {
   struct Wire;  // the state both ends share
 
   MemoryConnection(std::shared_ptr<Wire> wire, int side);
+  // An end that goes away closes the link, as a socket does.
+  ~MemoryConnection() override;
 
   void Send(std::string_view bytes) override;
   std::string Receive() override;

@@ -43,13 +43,16 @@ class ScriptedPlatform : public Platform {
   // Runs when any window is shown, before a modal one's onModal.
   std::function<void(WindowId, bool modal)> onShow;
 
+  // Sockets for the programs of one test, when it plays over a network (ScriptedNetwork).
+  NetworkService* network = nullptr;
+
   // Records.
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<std::string> helpShown;
   std::vector<std::string> soundsPlayed;
   std::vector<WindowId> windowsShown;
-  std::array<Timer, 3> timers{};
+  std::array<Timer, kTimerCount> timers{};
   std::array<bool, static_cast<std::size_t>(WindowId::kCount)> open{};
   int doEventsCalls = 0;
   int refreshes = 0;
@@ -78,6 +81,7 @@ class ScriptedPlatform : public Platform {
   void RefreshWindow() override { ++refreshes; }
   void PaintMap() override { ++mapPaints; }
   void RestoreWindow() override { ++restores; }
+  NetworkService* Network() override { return network; }
   void Quit() override { quitRequested = true; }
   bool QuitRequested() const override { return quitRequested; }
 

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/game_loop.h"
+#include "app/network_window.h"
 #include "fx/debris_frame.h"
 #include "fx/flashing.h"
 #include "platform/qt_platform.h"
@@ -26,6 +27,7 @@ void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
       }
       case TimerId::Ball: BallTimerTick(game); break;
       case TimerId::Flash: FlashTimerTick(game); break;
+      case TimerId::Net: NetTimerTick(game); break;
     }
   });
 }

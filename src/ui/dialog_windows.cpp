@@ -4,6 +4,7 @@
 #include "ui/game_over_window.h"
 #include "ui/hi_score_window.h"
 #include "ui/network_options_window.h"
+#include "ui/network_window.h"
 #include "ui/players_window.h"
 #include "ui/rename_window.h"
 #include "ui/settings_windows.h"
@@ -32,6 +33,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new StatisticsWindow(game, parent);
     case WindowId::GameLog:
       return new GameLogWindow(game, parent);
+    case WindowId::Network:
+      return new NetworkWindow(game, parent);
     case WindowId::NetworkOptions:
       return new NetworkOptionsWindow(game, parent);
     default:

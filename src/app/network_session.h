@@ -1,0 +1,50 @@
+// The network side of one program: the transport, the lobby, the host's listening socket and
+// what the network window needs besides (the last host name typed, a revision for redrawing).
+// The game holds one for its whole run, so the sequence numbers run on from game to game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/lobby.h"
+#include "net/transport.h"
+#include "platform/network.h"
+
+namespace tumbra {
+
+struct Game;
+
+// The network timer's interval: the pump runs as often as the system's timer allows.
+constexpr int kNetPumpInterval = 1;
+
+// What the lobby asks of the program, done with the game's sounds, message boxes and windows.
+class GameLobbyEvents : public LobbyListener {
+ public:
+  explicit GameLobbyEvents(Game& g) : g_(g) {}
+  void PlayFanfare(int color) override;
+  void PlayError() override;
+  void ShowNoServer() override;
+  void HideWindow() override;
+  void LeftNetworkGame() override;
+
+ private:
+  Game& g_;
+};
+
+struct NetworkSession {
+  explicit NetworkSession(Game& g);
+
+  GameLobbyEvents events;
+  NetTransport transport;
+  NetLobby lobby;
+  // The host's socket that takes connection requests, while its lobby is open.
+  std::unique_ptr<Listener> listener;
+  // Filled into the host-name box when the join window opens.
+  std::string lastHostName;
+  // "Join!" is waiting for the host to answer.
+  bool connecting = false;
+  // True while a pump tick runs, so a tick arriving during its message boxes is skipped.
+  bool pumping = false;
+};
+
+}  // namespace tumbra

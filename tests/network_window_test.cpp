@@ -1,0 +1,205 @@
+// The network window's flows in whole programs: a host and its clients, each a game object on
+// the scripted desktop, joined over in-memory sockets and pumped by their network timers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/commands.h"
+#include "app/game.h"
+#include "app/lobby_window.h"
+#include "app/network_window.h"
+#include "app/new_game.h"
+#include "app/startup.h"
+#include "platform/scripted_network.h"
+#include "platform/scripted_platform.h"
+#include "storage_test_support.h"
+
+namespace tumbra {
+namespace {
+
+struct Program {
+  testing::TempFolder folder;
+  ScriptedPlatform platform;
+  Game game{platform, 1};
+};
+
+class NetworkWindowTest : public ::testing::Test {
+ protected:
+  ScriptedNetwork sockets;
+  Program host, alice, bob;
+
+  void SetUp() override {
+    for (Program* p : {&host, &alice, &bob}) {
+      p->platform.network = &sockets;
+      ASSERT_TRUE(Startup(p->game, p->folder.Root().string()));
+      // Every program's waits let the others' timers run, as one desktop would.
+      p->platform.onDoEvents = [this] { TickAll(); };
+    }
+    // The host plays slot 1, a computer slot 4, and keeps slots 2 and 3 for the network.
+    auto& players = host.game.state.Players;
+    players[2].PlayerKind = kKindNetwork;
+    players[3].PlayerKind = kKindNetwork;
+    players[4].PlayerKind = kKindComputer;
+    players[5].PlayerKind = kKindInactive;
+    players[6].PlayerKind = kKindInactive;
+  }
+
+  void TickAll() {
+    for (Program* p : {&host, &alice, &bob}) {
+      if (p->platform.TimerOf(TimerId::Net).enabled) NetTimerTick(p->game);
+    }
+  }
+  // Runs the timers until `done` holds; false when it never does.
+  bool RunUntil(const std::function<bool()>& done, int ticks = 2000) {
+    for (int i = 0; i < ticks && !done(); ++i) TickAll();
+    return done();
+  }
+
+  // A client opens the join window, connects and reaches the seat list.
+  void Join(Program& p) {
+    p.game.state.NetRole = kNetClient;
+    OpenNetworkWindow(p.game);
+    ASSERT_TRUE(PressJoin(p.game, "  localhost "));
+    ASSERT_TRUE(RunUntil([&] { return p.game.state.NetState == kNetStateChoosing &&
+                                      p.game.network.lobby.ListReceived(); }));
+  }
+  void TakeSeat(Program& p, int slot, const std::string& name) {
+    PressSeat(p.game, slot, name);
+    ASSERT_TRUE(RunUntil([&] { return p.game.network.lobby.MyClientIndex() == slot; }));
+  }
+  static std::string Seat(const Program& p, int slot) {
+    return BuildLobbyWindow(p.game.network.lobby).rows[slot].status;
+  }
+  void OpenHostLobby() {
+    host.game.state.NetRole = kNetHost;
+    OpenNetworkWindow(host.game);
+    ASSERT_EQ(host.game.state.NetState, kNetStateWaitingPlayers);
+  }
+};
+
+TEST_F(NetworkWindowTest, TwoClientsFillTheHostsLobbyAndTheGameGoesAhead) {
+  std::string firstSawSecondSeat, secondSawFirstSeat, hostSawAfterFirst;
+  host.platform.onModal = [&](WindowId id) {
+    ASSERT_EQ(id, WindowId::Network);
+    EXPECT_EQ(Seat(host, 2), "Waiting...");
+    Join(alice);
+    TakeSeat(alice, 2, "Alice");
+    ASSERT_TRUE(RunUntil([&] { return Seat(host, 2) == "Joined"; }));
+    hostSawAfterFirst = Seat(host, 3);
+    firstSawSecondSeat = Seat(alice, 3);
+    Join(bob);
+    secondSawFirstSeat = Seat(bob, 2);
+    TakeSeat(bob, 3, "");
+    // The last seat taken ends the host's lobby; the clients hear that the map is coming.
+    ASSERT_TRUE(RunUntil([&] {
+      return !host.game.network.lobby.WindowShown() &&
+             alice.game.network.lobby.Status() == LobbyStatus::kServerBuildingMap &&
+             bob.game.network.lobby.Status() == LobbyStatus::kServerBuildingMap;
+    }));
+  };
+  EXPECT_TRUE(HostIfNeeded(host.game));
+
+  EXPECT_EQ(hostSawAfterFirst, "Waiting...");
+  EXPECT_EQ(firstSawSecondSeat, "Available");
+  EXPECT_EQ(secondSawFirstSeat, "Taken");
+  EXPECT_EQ(Seat(host, 2), "Joined");
+  EXPECT_EQ(Seat(host, 3), "Joined");
+  EXPECT_EQ(Seat(host, 1), "Local");
+  EXPECT_EQ(Seat(host, 4), "Computer");
+  EXPECT_EQ(host.game.state.Players[2].PlayerName, "Alice");
+  // A name left empty is the seat's caption.
+  EXPECT_EQ(host.game.state.Players[3].PlayerName, "Player 3");
+  EXPECT_EQ(host.game.state.NetRole, kNetHost);
+  EXPECT_TRUE(host.platform.TimerOf(TimerId::Net).enabled);
+  EXPECT_EQ(alice.game.state.NetState, kNetStateSeated);
+  EXPECT_EQ(Seat(alice, 1), "Host");
+  EXPECT_FALSE(BuildLobbyWindow(alice.game.network.lobby).cancelShown);
+  EXPECT_EQ(alice.game.network.lastHostName, "  localhost ");
+  EXPECT_FALSE(alice.platform.soundsPlayed.empty());  // the seat's fanfare
+}
+
+TEST_F(NetworkWindowTest, AClientLeavingTheLobbyFreesItsSeatForEveryone) {
+  OpenHostLobby();
+  Join(alice);
+  TakeSeat(alice, 2, "Alice");
+  Join(bob);
+  ASSERT_TRUE(RunUntil([&] { return Seat(bob, 2) == "Taken"; }));
+
+  // Alice closes her program: her goodbye goes out first.
+  OnMenuCommand(alice.game, MenuCommand::Exit);
+  EXPECT_TRUE(alice.platform.quitRequested);
+  EXPECT_EQ(alice.game.state.NetRole, kNetNone);
+  EXPECT_FALSE(alice.platform.TimerOf(TimerId::Net).enabled);
+  EXPECT_TRUE(RunUntil([&] { return Seat(host, 2) == "Waiting..." && Seat(bob, 2) == "Available"; }));
+  // Bob can take the seat she left.
+  TakeSeat(bob, 2, "Bob");
+  EXPECT_TRUE(RunUntil([&] { return Seat(host, 2) == "Joined"; }));
+  EXPECT_EQ(host.game.state.Players[2].PlayerName, "Bob");
+}
+
+TEST_F(NetworkWindowTest, TheHostLeavingSendsEveryClientBackWithNoServer) {
+  OpenHostLobby();
+  Join(alice);
+  TakeSeat(alice, 2, "Alice");
+  Join(bob);
+
+  LeaveNetworkGame(host.game);  // the host's Cancel
+  EXPECT_EQ(host.game.state.NetState, kNetStateIdle);
+  EXPECT_EQ(host.game.state.NetRole, kNetNone);
+  EXPECT_TRUE(host.game.window.Item(MenuCommand::NewGameNewMap).enabled);
+  // The goodbyes went out while the host waited for them to leave.
+  for (Program* p : {&alice, &bob}) {
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetRole == kNetNone; }));
+    ASSERT_EQ(p->platform.messages.size(), 1u);
+    EXPECT_EQ(p->platform.messages[0].title, "No Server");
+    EXPECT_EQ(p->platform.messages[0].text, kNoServerText);
+    EXPECT_EQ(p->game.state.NetState, kNetStateIdle);
+    EXPECT_FALSE(p->platform.IsWindowOpen(WindowId::Network));
+    EXPECT_TRUE(p->game.window.Item(MenuCommand::JoinNetworkGame).enabled);
+  }
+}
+
+TEST_F(NetworkWindowTest, APortInUseIsReportedAndTheGameIsNotStarted) {
+  auto taken = sockets.Listen(host.game.state.NetPort);
+  ASSERT_TRUE(taken->IsListening());
+  EXPECT_FALSE(HostIfNeeded(host.game));
+  ASSERT_EQ(host.platform.messages.size(), 1u);
+  EXPECT_EQ(host.platform.messages[0].text.rfind("A network error occurred:\r\n\r\n", 0), 0u);
+  EXPECT_EQ(host.game.state.NetRole, kNetNone);
+  EXPECT_EQ(host.game.state.AppState, kAppTitle);
+  EXPECT_FALSE(host.platform.TimerOf(TimerId::Net).enabled);
+}
+
+TEST_F(NetworkWindowTest, NoHostThereKeepsTheJoinWindowAskingForOne) {
+  alice.game.state.NetRole = kNetClient;
+  OpenNetworkWindow(alice.game);
+  for (const char* typed : {"nowhere", "", "   "}) {
+    EXPECT_FALSE(PressJoin(alice.game, typed)) << typed;
+    EXPECT_EQ(alice.game.network.lobby.Status(), LobbyStatus::kUnableToConnect) << typed;
+    EXPECT_EQ(alice.game.state.NetState, kNetStateIdle);
+    EXPECT_TRUE(BuildLobbyWindow(alice.game.network.lobby).joinShown);
+  }
+  EXPECT_EQ(alice.game.network.lastHostName, "");
+  // The host opening later lets the same window join.
+  OpenHostLobby();
+  EXPECT_TRUE(PressJoin(alice.game, "nowhere"));
+}
+
+TEST_F(NetworkWindowTest, TheLobbyTakesNoMoreThanSixClients) {
+  auto& players = host.game.state.Players;
+  for (int s = 2; s <= kNumSlots; ++s) players[s].PlayerKind = kKindNetwork;
+  OpenHostLobby();
+  std::vector<std::unique_ptr<Connection>> callers;
+  for (int i = 0; i < 7; ++i) callers.push_back(sockets.Connect("localhost", host.game.state.NetPort));
+  TickAll();
+  int accepted = 0;
+  for (int c = 1; c <= kNetRows; ++c) accepted += host.game.network.transport.NetArray(c) == kNoSeatYet;
+  EXPECT_EQ(accepted, 6);
+  EXPECT_FALSE(callers[6]->IsOpen());
+  EXPECT_TRUE(callers[5]->IsOpen());
+}
+
+}  // namespace
+}  // namespace tumbra
