@@ -2,6 +2,7 @@
 // the scripted desktop, joined over in-memory sockets and pumped by their network timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/commands.h"
 #include "app/game.h"
 #include "app/lobby_window.h"
+#include "app/network_debug_view.h"
 #include "app/network_window.h"
 #include "app/new_game.h"
 #include "app/startup.h"
@@ -199,6 +201,33 @@ TEST_F(NetworkWindowTest, TheLobbyTakesNoMoreThanSixClients) {
   EXPECT_EQ(accepted, 6);
   EXPECT_FALSE(callers[6]->IsOpen());
   EXPECT_TRUE(callers[5]->IsOpen());
+}
+
+TEST_F(NetworkWindowTest, TheDebugViewShowsEachRowsTables) {
+  OpenHostLobby();
+  Join(alice);
+  host.game.state.Turn = 3;
+  // Queued and not yet sent: the host's next message waits in row 1's queue.
+  host.game.network.transport.QueueMessage(1, "BuhBump");
+  const NetworkDebugView v = BuildNetworkDebugView(host.game);
+  EXPECT_EQ(v.caption, "Debugger");
+  EXPECT_EQ(v.values[0], (std::pair<std::string, std::string>{"MyClientIndex", "0"}));
+  EXPECT_EQ(v.values[1].second,
+            std::to_string(host.game.network.transport.Sequence().SeqNumber()));
+  EXPECT_EQ(v.values[3], (std::pair<std::string, std::string>{"Turn", "3"}));
+  EXPECT_EQ(v.rows[1].netArray, "99");
+  EXPECT_TRUE(std::any_of(v.rows[1].msgQ.begin(), v.rows[1].msgQ.end(), [](const std::string& e) {
+    return e.find("@BuhBump") != std::string::npos;
+  }));
+  EXPECT_EQ(v.rows[2].netArray, "0");
+  EXPECT_TRUE(v.rows[2].msgQ[0].empty());
+
+  // A client shows its host's connection on row 1 and nothing below.
+  TakeSeat(alice, 2, "Alice");
+  const NetworkDebugView c = BuildNetworkDebugView(alice.game);
+  EXPECT_EQ(c.values[0].second, "2");
+  EXPECT_EQ(c.rows[1].netArray, "0");
+  EXPECT_EQ(c.rows[2].netArray, "");
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class NetTransport {
   const ReceiveBuffer& StringQ(int connection) const;
 
   SequenceCounter& Sequence() { return sequence_; }
+  const SequenceCounter& Sequence() const { return sequence_; }
   std::int32_t AckTimeout() const { return ackTimeout_; }
   // Takes effect from the next resend countdown; below 1 reads as 1.
   void SetAckTimeout(std::int32_t ticks) { ackTimeout_ = ticks < 1 ? 1 : ticks; }

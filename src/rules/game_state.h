@@ -104,6 +104,8 @@ struct GameState {
   TurnFlags Flags;
   std::int32_t MoveSource = 0;
   bool EventPending = false;
+  // Set while a move that came over the network is being applied: further moves wait.
+  bool TurnInProgress = false;
   bool StartingGame = false;
   bool GamePlayedOnce = false;
 

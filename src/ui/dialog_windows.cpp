@@ -3,6 +3,7 @@
 #include "ui/game_log_window.h"
 #include "ui/game_over_window.h"
 #include "ui/hi_score_window.h"
+#include "ui/network_debug_window.h"
 #include "ui/network_options_window.h"
 #include "ui/network_window.h"
 #include "ui/players_window.h"
@@ -35,6 +36,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new GameLogWindow(game, parent);
     case WindowId::Network:
       return new NetworkWindow(game, parent);
+    case WindowId::NetworkDebug:
+      return new NetworkDebugWindow(game, parent);
     case WindowId::NetworkOptions:
       return new NetworkOptionsWindow(game, parent);
     default:
