@@ -1,10 +1,14 @@
 // tumbra-cli: the game's engine without a window, for making maps, rendering them and playing
-// computer-only games from the command line, and for playing on a saved one.
+// computer-only games from the command line, for playing on a saved one, and for the two ends of
+// a network lobby.
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/qt_console_platform.h"
+#include "tools/cli/host_command.h"
+#include "tools/cli/join_command.h"
 #include "tools/cli/newmap_command.h"
 #include "tools/cli/play_command.h"
 #include "tools/cli/render_command.h"
@@ -36,9 +40,18 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "resume")
     return tumbra::cli::RunResume({args.begin() + 1, args.end()}, ProgramFolder(argv[0]),
                                   std::cout, std::cerr);
+  if (!args.empty() && (args[0] == "host" || args[0] == "join")) {
+    // Only these need real sockets, and with them Qt's events.
+    tumbra::QtConsolePlatform platform(std::cerr);
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    return args[0] == "host" ? tumbra::cli::RunHost(rest, platform, std::cout, std::cerr)
+                             : tumbra::cli::RunJoin(rest, platform, std::cout, std::cerr);
+  }
   std::cerr << "usage: tumbra-cli newmap --seed N --out FILE.map [options]\n"
                "       tumbra-cli play --seed N [--games K] [--players NAME,...] [options]\n"
                "       tumbra-cli resume FILE.sav [--max-rounds R]\n"
-               "       tumbra-cli render (--map FILE.map | --title 1|2|3) --out FILE.png\n";
+               "       tumbra-cli render (--map FILE.map | --title 1|2|3) --out FILE.png\n"
+               "       tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S]\n"
+               "       tumbra-cli join HOST [--port P] --name NAME [--slot S] [--timeout S]\n";
   return 2;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
@@ -29,6 +28,7 @@
 #include "app/settings_read.h"
 #include "storage/settings_file.h"
 #include "tools/cli/cli_args.h"
+#include "tools/cli/personality_names.h"
 #include "tools/cli/round_saves.h"
 
 namespace tumbra::cli {
@@ -63,15 +63,6 @@ int BadOption(std::ostream& err, const std::string& message) {
   return 2;
 }
 
-// A name as typed compared with the game's: without blanks and regardless of case, so
-// "Custom1" and "custom 1" both name "Custom 1".
-std::string Folded(const std::string& name) {
-  std::string folded;
-  for (const char c : name)
-    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
-
 bool ParsePlayers(const std::string& text, std::vector<int>& personalities, std::string& error) {
   personalities.clear();
   std::size_t start = 0;
@@ -79,10 +70,7 @@ bool ParsePlayers(const std::string& text, std::vector<int>& personalities, std:
     const std::size_t comma = text.find(',', start);
     const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos
                                                                            : comma - start);
-    int found = 0;
-    const auto& names = PersonalityNames();
-    for (int i = kStonewall; i <= kLastCustom; ++i)
-      if (!name.empty() && Folded(names[i]) == Folded(name)) found = i;
+    const int found = PersonalityNamed(name);
     if (found == 0) {
       error = "--players: '" + name + "' is no personality";
       return false;
