@@ -22,7 +22,7 @@ namespace {
 // The seat rows stand 24 pixels apart, as the pointer beside them does.
 constexpr int kSeatLeft = 18, kSeatWidth = 150, kSeatHeight = 20;
 constexpr int kStatusLeft = 176, kStatusWidth = 96;
-constexpr int kWindowWidth = 300, kWindowHeight = 300;
+constexpr int kWindowWidth = 300;
 constexpr int kPollMs = 30;
 
 int SeatTop(int slot) { return 24 * slot - 16; }
@@ -32,7 +32,6 @@ int SeatTop(int slot) { return 24 * slot - 16; }
 NetworkWindow::NetworkWindow(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Network Game");
-  setFixedSize(kWindowWidth, kWindowHeight);
   const LobbyWindowModel m = BuildLobbyWindow(game_.network.lobby);
 
   for (int s = 1; s <= kNumSlots; ++s) {
@@ -66,7 +65,6 @@ NetworkWindow::NetworkWindow(Game& game, QWidget* parent) : QDialog(parent), gam
   cancel_->setGeometry(160, 256, 90, 26);
   cancel_->setAutoDefault(false);
   progress_ = new QProgressBar(this);
-  progress_->setGeometry(10, kWindowHeight - 14, kWindowWidth - 20, 10);
   progress_->setTextVisible(false);
 
   connect(join_, &QPushButton::clicked, this, [this] {
@@ -108,12 +106,45 @@ void NetworkWindow::Sync() {
   cancel_->setEnabled(m.cancelEnabled);
   progress_->setVisible(m.progressShown);
   status_->setText(ToQString(m.statusText));
+  PlaceBelowSeats(m);
   if (repaint) update();
 }
 
+void NetworkWindow::PlaceBelowSeats(const LobbyWindowModel& m) {
+  // The boxes, the status line and the buttons follow the last seat shown, so the window keeps
+  // no empty band where hidden rows or boxes would be.
+  int y = 12;
+  for (int s = 1; s <= kNumSlots; ++s)
+    if (m.rows[s].colorShown) y = SeatTop(s) + kSeatHeight + 12;
+  if (m.hostNameShown) {
+    hostLabel_->setGeometry(10, y, 84, 22);
+    hostName_->setGeometry(96, y, 194, 22);
+    y += 28;
+  }
+  if (m.playerNameShown) {
+    nameLabel_->setGeometry(10, y, 84, 22);
+    playerName_->setGeometry(96, y, 194, 22);
+    y += 28;
+  }
+  status_->setGeometry(6, y, kWindowWidth - 12, 36);
+  y += 40;
+  if (m.joinShown || m.cancelShown) {
+    // One button sits in the middle; two share the row.
+    const bool both = m.joinShown && m.cancelShown;
+    join_->setGeometry(both ? 50 : 105, y, 90, 26);
+    cancel_->setGeometry(both ? 160 : 105, y, 90, 26);
+    y += 34;
+  }
+  if (m.progressShown) {
+    progress_->setGeometry(10, y, kWindowWidth - 20, 10);
+    y += 16;
+  }
+  if (size() != QSize(kWindowWidth, y)) setFixedSize(kWindowWidth, y);
+}
+
 void NetworkWindow::reject() {
-  // Escape is the Cancel button, while there is one to press.
-  if (cancel_->isVisible() && cancel_->isEnabled()) LeaveNetworkGame(game_);
+  // Escape is the Cancel button, while the lobby offers it.
+  if (BuildLobbyWindow(game_.network.lobby).cancelEnabled) LeaveNetworkGame(game_);
 }
 
 void NetworkWindow::closeEvent(QCloseEvent* event) {
@@ -122,8 +153,10 @@ void NetworkWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // Not the dialog's own close, which would count as the user's Cancel.
   poll_->stop();
-  QDialog::closeEvent(event);
+  event->accept();
+  QWidget::closeEvent(event);
 }
 
 void NetworkWindow::paintEvent(QPaintEvent* event) {

@@ -17,6 +17,7 @@ class QTimer;
 namespace tumbra {
 
 struct Game;
+struct LobbyWindowModel;
 
 class NetworkWindow : public QDialog {
  public:
@@ -32,6 +33,8 @@ class NetworkWindow : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void PlaceBelowSeats(const LobbyWindowModel& m);
+
   Game& game_;
   std::array<QLabel*, 7> colors_{};
   std::array<QLabel*, 7> statuses_{};
