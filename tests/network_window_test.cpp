@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "map/map.h"
 #include "app/game.h"
 #include "app/lobby_window.h"
 #include "app/network_debug_view.h"
@@ -228,6 +229,100 @@ TEST_F(NetworkWindowTest, TheDebugViewShowsEachRowsTables) {
   EXPECT_EQ(c.values[0].second, "2");
   EXPECT_EQ(c.rows[1].netArray, "0");
   EXPECT_EQ(c.rows[2].netArray, "");
+}
+
+// The host starts a new game; both clients get the whole start and begin with the same map.
+class NetworkGameStartTest : public NetworkWindowTest {
+ protected:
+  int hostModals = 0;
+
+  void PlayThroughLobbyAndTransfer() {
+    host.platform.onModal = [&](WindowId id) {
+      ASSERT_EQ(id, WindowId::Network);
+      if (++hostModals == 1) {
+        Join(alice);
+        TakeSeat(alice, 2, "Alice");
+        Join(bob);
+        TakeSeat(bob, 3, "Bob");
+        ASSERT_TRUE(RunUntil([&] { return !host.game.network.lobby.WindowShown(); }));
+        return;
+      }
+      // The transfer: the window shows its progress until the last client has the map.
+      EXPECT_TRUE(BuildNetworkWindow(host.game.network.lobby, host.game.network.transfer)
+                      .progressShown);
+      ASSERT_TRUE(RunUntil([&] { return host.game.state.NetState == kNetStateTransferDone; },
+                           200000));
+    };
+    OnMenuCommand(host.game, MenuCommand::NewGameNewMap);
+  }
+};
+
+TEST_F(NetworkGameStartTest, EveryClientStartsWithTheHostsMapNamesAndTroops) {
+  host.game.state.Settings.Resolution = 1;  // a small world keeps the transfer short
+  host.game.state.Settings.Conquer = 4;
+  host.game.state.Settings.Borders = 2;
+  alice.game.state.Settings.Borders = 6;
+  PlayThroughLobbyAndTransfer();
+  ASSERT_EQ(hostModals, 2);
+  EXPECT_EQ(host.game.state.AppState, kAppPlaying);
+  for (Program* p : {&alice, &bob}) {
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetState == kNetStateTransferDone; }));
+    StartJoinedGame(p->game);
+  }
+  const Map& want = *host.game.map;
+  for (Program* p : {&alice, &bob}) {
+    const Map& got = *p->game.map;
+    ASSERT_EQ(got.Xsize(), want.Xsize());
+    ASSERT_EQ(got.Ysize(), want.Ysize());
+    ASSERT_EQ(got.NumberOfCountries(), want.NumberOfCountries());
+    ASSERT_EQ(got.LakeCode, want.LakeCode);
+    for (int y = 1; y <= want.Ysize(); ++y)
+      for (int x = 1; x <= want.Xsize(); ++x) ASSERT_EQ(got.Cell(x, y), want.Cell(x, y));
+    for (int c = 1; c <= want.NumberOfCountries(); ++c) {
+      EXPECT_EQ(got.CountryName(c), want.CountryName(c));
+      EXPECT_EQ(got.Owner(c), want.Owner(c));
+      EXPECT_EQ(got.TroopCount(c), want.TroopCount(c));
+      EXPECT_EQ(got.CountryType(c), want.CountryType(c));
+      EXPECT_EQ(got.CountryColor(c), want.CountryColor(c));
+      // Worked out on the client itself.
+      for (int k = 0; k < Map::MaxNeighbors; ++k)
+        EXPECT_EQ(got.Neighbors(c, k + 1), want.Neighbors(c, k + 1));
+    }
+    for (int w = 1; w <= want.NumberOfWaters(); ++w) EXPECT_EQ(got.WaterName(w), want.WaterName(w));
+    EXPECT_EQ(p->game.state.Settings.Conquer, 4);
+    EXPECT_EQ(p->game.state.Settings.Resolution, 1);
+    EXPECT_EQ(p->game.state.Turn, host.game.state.Turn);
+    EXPECT_EQ(p->game.state.AppState, kAppPlaying);
+    for (int s = 1; s <= kNumSlots; ++s) {
+      EXPECT_EQ(p->game.state.Players[s].PlayerCountries,
+                host.game.state.Players[s].PlayerCountries);
+      EXPECT_EQ(p->game.state.Players[s].PlayerName, host.game.state.Players[s].PlayerName);
+    }
+  }
+  // A client's own preferences stay its own.
+  EXPECT_EQ(alice.game.state.Settings.Borders, 6);
+  // Each client plays its own seat here; the others are played elsewhere.
+  EXPECT_EQ(alice.game.state.Players[2].PlayerKind, kKindHuman);
+  EXPECT_EQ(alice.game.state.Players[1].PlayerKind, kKindRemote);
+  EXPECT_EQ(alice.game.state.Players[3].PlayerKind, kKindRemote);
+  EXPECT_EQ(alice.game.state.Players[5].PlayerKind, kKindInactive);
+  EXPECT_EQ(bob.game.state.Players[3].PlayerKind, kKindHuman);
+  EXPECT_EQ(host.game.state.Players[2].PlayerKind, kKindNetwork);
+  EXPECT_EQ(host.game.state.SavedPlayerKind[2], kKindNetwork);
+}
+
+TEST_F(NetworkGameStartTest, AClientWhoseScreenIsTooSmallLeavesAndTheOtherStillGetsTheGame) {
+  host.game.state.Settings.Resolution = 3;
+  bob.game.state.MaxResolution = 2;
+  PlayThroughLobbyAndTransfer();
+  EXPECT_EQ(host.game.state.AppState, kAppPlaying);
+  ASSERT_EQ(bob.platform.messages.size(), 1u);
+  EXPECT_EQ(bob.platform.messages[0].title, "Map Too Large");
+  EXPECT_EQ(bob.game.state.NetRole, kNetNone);
+  // Bob's seat plays on as a computer; Alice has the whole map.
+  EXPECT_EQ(host.game.state.Players[3].PlayerKind, kKindComputer);
+  ASSERT_TRUE(RunUntil([&] { return alice.game.state.NetState == kNetStateTransferDone; }));
+  EXPECT_EQ(alice.game.map->Ysize(), host.game.map->Ysize());
 }
 
 }  // namespace

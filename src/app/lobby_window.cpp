@@ -18,6 +18,7 @@ std::string LobbyStatusText(LobbyStatus status) {
     case LobbyStatus::kWaitForOthers: return "Please wait for others to join.";
     case LobbyStatus::kSendingGameData: return "Sending game data.  Please wait.";
     case LobbyStatus::kServerBuildingMap: return "The server is building the map.\nPlease wait.";
+    case LobbyStatus::kReceivingData: return "Receiving data.  Please wait.";
   }
   return "";
 }
@@ -68,6 +69,13 @@ LobbyWindowModel BuildLobbyWindow(const NetLobby& lobby) {
     row.pointer = !host && netState == kNetStateChoosing && open;
     row.clickable = !host && netState == kNetStateChoosing;
   }
+  return m;
+}
+
+LobbyWindowModel BuildNetworkWindow(const NetLobby& lobby, const SetupTransfer& transfer) {
+  LobbyWindowModel m = BuildLobbyWindow(lobby);
+  m.progressShown = transfer.ProgressShown();
+  m.progressPercent = transfer.ProgressPercent();
   return m;
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/colors.h"
 #include "net/lobby.h"
+#include "net/setup_transfer.h"
 #include "rules/game_state.h"
 
 namespace tumbra {
@@ -38,6 +39,7 @@ struct LobbyWindowModel {
   bool joinEnabled = false;
   bool cancelEnabled = false;
   bool progressShown = false;  // the set-up transfer's bar, never in the lobby
+  int progressPercent = 0;
   // Two centred lines; a line break separates them.
   std::string statusText;
   std::array<LobbySeatRow, kNumSlots + 1> rows{};  // 1..6
@@ -51,5 +53,7 @@ std::string LobbyStatusText(LobbyStatus status);
 std::string SeatStatusText(const NetLobby& lobby, int slot);
 
 LobbyWindowModel BuildLobbyWindow(const NetLobby& lobby);
+// The lobby with the set-up transfer's progress bar.
+LobbyWindowModel BuildNetworkWindow(const NetLobby& lobby, const SetupTransfer& transfer);
 
 }  // namespace tumbra

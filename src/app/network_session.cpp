@@ -1,7 +1,10 @@
 #include "app/network_session.h"
 
 #include "app/game.h"
+#include "app/layout.h"
 #include "app/menus.h"
+#include "app/settings_collect.h"
+#include "app/windows.h"
 #include "fx/sound.h"
 
 namespace tumbra {
@@ -27,7 +30,31 @@ void GameLobbyEvents::LeftNetworkGame() {
   g_.platform.CloseWindow(WindowId::Chat);
 }
 
+TransferListener::Cells GameTransferEvents::ApplyResolution(int resolution) {
+  // The main window takes the host's size with a fresh title map; the game's map comes next.
+  ChangeRes(g_);
+  const ResolutionSize size = SizeForResolution(resolution);
+  return {size.cellsX, size.cellsY};
+}
+
+void GameTransferEvents::ShowMapTooLarge() {
+  g_.platform.ShowMessage(kMapTooLargeText, kMapTooLargeTitle, MessageButtons::Ok,
+                          MessageIcon::Critical);
+}
+
+void GameTransferEvents::TakeMap(Map&& received) {
+  *g_.map = std::move(received);
+  // Neighbours, troop-digit cells and the drawing's variation are made here, as for a map file.
+  g_.map->FinishUpLoad(g_.rng, g_.state.LastMapStamp);
+  CollectMenuSettings(g_, true);
+}
+
 NetworkSession::NetworkSession(Game& g)
-    : events(g), transport(kNetNone, &g.platform), lobby(g.state, transport, &events, &g.platform) {}
+    : events(g),
+      transport(kNetNone, &g.platform),
+      lobby(g.state, transport, &events, &g.platform),
+      transferEvents(g),
+      transfer(g.state, transport, lobby, &transferEvents),
+      dispatch(lobby, transfer) {}
 
 }  // namespace tumbra

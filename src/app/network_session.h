@@ -7,6 +7,8 @@
 #include <string>
 
 #include "net/lobby.h"
+#include "net/net_dispatch.h"
+#include "net/setup_transfer.h"
 #include "net/transport.h"
 #include "platform/network.h"
 
@@ -31,12 +33,29 @@ class GameLobbyEvents : public LobbyListener {
   Game& g_;
 };
 
+// What the set-up transfer asks of the program: a client takes on the host's resolution and
+// then the received map.
+class GameTransferEvents : public TransferListener {
+ public:
+  explicit GameTransferEvents(Game& g) : g_(g) {}
+  Cells ApplyResolution(int resolution) override;
+  void ShowMapTooLarge() override;
+  void TakeMap(Map&& received) override;
+
+ private:
+  Game& g_;
+};
+
 struct NetworkSession {
   explicit NetworkSession(Game& g);
 
   GameLobbyEvents events;
   NetTransport transport;
   NetLobby lobby;
+  GameTransferEvents transferEvents;
+  SetupTransfer transfer;
+  // What the pump feeds: every message to the part that owns it.
+  NetDispatch dispatch;
   // The host's socket that takes connection requests, while its lobby is open.
   std::unique_ptr<Listener> listener;
   // Filled into the host-name box when the join window opens.

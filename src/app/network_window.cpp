@@ -95,6 +95,20 @@ void LeaveNetworkGame(Game& g) {
   g.network.lobby.LeaveNetworkGame();
 }
 
+void SendGameToClients(Game& g) {
+  if (g.state.NetRole != kNetHost) return;
+  NetworkSession& n = g.network;
+  g.state.AppState = kAppWindowHolds;
+  n.transfer.SendOptionsToAll(*g.map);
+  if (g.state.NetState == kNetStateSending) {
+    n.lobby.ReopenWindow();
+    g.platform.ShowWindow(WindowId::Network, true);
+  }
+  // Left meanwhile (Cancel is hidden, but the program may be closed): no game to play.
+  if (g.state.NetRole == kNetNone) return;
+  g.state.AppState = kAppPlaying;
+}
+
 void NetTimerTick(Game& g) {
   NetworkSession& n = g.network;
   if (n.pumping || n.transport.Role() == kNetNone) return;
@@ -105,7 +119,7 @@ void NetTimerTick(Game& g) {
       n.lobby.AcceptClient(std::move(request));
     }
   }
-  n.transport.PumpNetwork(n.lobby);
+  n.transport.PumpNetwork(n.dispatch);
   n.pumping = false;
 }
 

@@ -19,6 +19,9 @@ void PressSeat(Game& g, int slot, const std::string& typedName);
 // "Cancel", the abort flow, closing the program or leaving the game-over window in a network
 // game: every peer hears the goodbye, then the program is back where no game runs.
 void LeaveNetworkGame(Game& g);
+// Host: the started game goes to every client while the window shows the transfer's progress;
+// play begins when the last client has the whole map.
+void SendGameToClients(Game& g);
 // One tick of the network timer: the host takes waiting connection requests into its lobby,
 // then the connections are pumped.
 void NetTimerTick(Game& g);

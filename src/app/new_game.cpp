@@ -74,7 +74,7 @@ void NewGameNewMap(Game& g) {
   MakeNewMap(g, args);
   StartGame(g, ChooseHQAtStart);
   WriteStartSnapshot(g);
-  // A host sends the started game to its clients here, with the network code.
+  SendGameToClients(g);
 }
 
 namespace {
@@ -95,7 +95,7 @@ void StartOnLoadedMap(Game& g) {
   ResetAllStats(g.stats);
   StartGame(g, ChooseHQAtStart);
   WriteStartSnapshot(g);
-  // A host sends the started game to its clients here, with the network code.
+  SendGameToClients(g);
 }
 
 }  // namespace
@@ -174,11 +174,20 @@ void JoinNetworkGame(Game& g) {
     g.state.NetRole = kNetNone;
     return;
   }
+  StartJoinedGame(g);
+}
+
+void StartJoinedGame(Game& g) {
   SetCommentaryPlainColors(g);
   SetupMenusForGame(g);
   EveryoneOut(g);
   g.state.TurnCounter = 0;
-  // The received game starts here with the turn engine.
+  g.state.CountryCount = g.map->NumberOfCountries();
+  ResetBalls(g);
+  ResetWaves(g);
+  ResetAllStats(g.stats);
+  // The received map already holds the host's start: the client only counts it up.
+  StartGame(g, ChooseHQAtStart);
 }
 
 void GetOptionsFromMapFile(Game& g) {

@@ -16,6 +16,8 @@ void LoadSavedGame(Game& g);
 // play going on at the saved turn and phase.
 void ResumeLoadedGame(Game& g, const SavedGame& saved);
 void JoinNetworkGame(Game& g);
+// A client's game once the host's map and options are in: the window set up for play.
+void StartJoinedGame(Game& g);
 void GetOptionsFromMapFile(Game& g);
 
 }  // namespace tumbra

@@ -62,6 +62,7 @@ enum class LobbyStatus {
   kWaitForOthers,
   kSendingGameData,
   kServerBuildingMap,
+  kReceivingData,
 };
 
 // What the lobby asks of the program around it: sounds, the message box, the window.
@@ -127,6 +128,11 @@ class NetLobby : public NetHandler {
   void OnChat(int connection, int sender, const std::string& text) override;
   ReturnCode OnGoodbye(int connection) override;  // ConnectionLost
   void ActOnReturnCode(ReturnCode code) override;
+
+  // The set-up transfer goes on in the same window.
+  void SetStatus(LobbyStatus status) { status_ = status; }
+  // Host: the window shows again for the transfer.
+  void ReopenWindow() { windowShown_ = true; }
 
   // What the window shows beyond the player table.
   LobbyStatus Status() const { return status_; }

@@ -82,7 +82,7 @@ NetworkWindow::NetworkWindow(Game& game, QWidget* parent) : QDialog(parent), gam
 }
 
 void NetworkWindow::Sync() {
-  const LobbyWindowModel m = BuildLobbyWindow(game_.network.lobby);
+  const LobbyWindowModel m = BuildNetworkWindow(game_.network.lobby, game_.network.transfer);
   bool repaint = false;
   for (int s = 1; s <= kNumSlots; ++s) {
     const LobbySeatRow& row = m.rows[s];
@@ -105,6 +105,7 @@ void NetworkWindow::Sync() {
   cancel_->setVisible(m.cancelShown);
   cancel_->setEnabled(m.cancelEnabled);
   progress_->setVisible(m.progressShown);
+  progress_->setValue(m.progressPercent);
   status_->setText(ToQString(m.statusText));
   PlaceBelowSeats(m);
   if (repaint) update();
