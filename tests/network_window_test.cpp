@@ -8,7 +8,12 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/game_loop.h"
+#include "app/side_controls.h"
+#include "fx/debris.h"
 #include "map/map.h"
+#include "net/game_sync.h"
+#include "net/payload.h"
 #include "app/game.h"
 #include "app/lobby_window.h"
 #include "app/network_debug_view.h"
@@ -323,6 +328,109 @@ TEST_F(NetworkGameStartTest, AClientWhoseScreenIsTooSmallLeavesAndTheOtherStillG
   EXPECT_EQ(host.game.state.Players[3].PlayerKind, kKindComputer);
   ASSERT_TRUE(RunUntil([&] { return alice.game.state.NetState == kNetStateTransferDone; }));
   EXPECT_EQ(alice.game.map->Ysize(), host.game.map->Ysize());
+}
+
+// Rounds of a game with two computer seats on the host and two humans on clients who pass:
+// every move and pass reaches every copy, and all of them keep the same world.
+TEST_F(NetworkGameStartTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
+  auto& s = host.game.state;
+  s.Settings.Resolution = 1;
+  s.Settings.HQSelect = kHQAutomatic;
+  s.Settings.Events = kEventsOff;
+  s.Players[1].PlayerKind = kKindComputer;
+  for (Program* p : {&host, &alice, &bob}) {
+    p->platform.onDoEvents = [this, p] {
+      if (!DebrisSettled(p->game)) ResetBalls(p->game);
+      TickAll();
+    };
+  }
+  PlayThroughLobbyAndTransfer();
+  for (Program* p : {&alice, &bob}) {
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetState == kNetStateTransferDone; }));
+    StartJoinedGame(p->game);
+  }
+  const auto humanPasses = [](Program& p, int slot) {
+    GameState& st = p.game.state;
+    if (st.AppState == kAppPlaying && st.Turn == slot && !st.TurnInProgress &&
+        st.Players[slot].PlayerCountries > 0)
+      PassTurn(p.game);
+  };
+  for (int i = 0; i < 3000 && s.TurnCounter < 6 && s.AppState == kAppPlaying; ++i) {
+    for (Program* p : {&host, &alice, &bob}) GameTimerTick(p->game);
+    humanPasses(alice, 2);
+    humanPasses(bob, 3);
+    TickAll();
+  }
+  ASSERT_GE(s.TurnCounter, 6);
+  // Everything sent has been taken before the copies are compared.
+  const auto quiet = [&] {
+    for (int c = 1; c <= kNetRows; ++c)
+      if (!host.game.network.transport.MsgQ(c).Empty()) return false;
+    return alice.game.network.transport.MsgQ(0).Empty() && bob.game.network.transport.MsgQ(0).Empty();
+  };
+  ASSERT_TRUE(RunUntil(quiet));
+  for (Program* p : {&alice, &bob}) {
+    for (int c = 1; c <= host.game.map->NumberOfCountries(); ++c) {
+      ASSERT_EQ(p->game.map->Owner(c), host.game.map->Owner(c)) << "country " << c;
+      ASSERT_EQ(p->game.map->TroopCount(c), host.game.map->TroopCount(c)) << "country " << c;
+      ASSERT_EQ(p->game.map->CountryType(c), host.game.map->CountryType(c)) << "country " << c;
+    }
+    for (int slot = 1; slot <= kNumSlots; ++slot)
+      EXPECT_EQ(p->game.state.Players[slot].PlayerCountries,
+                host.game.state.Players[slot].PlayerCountries);
+  }
+}
+
+TEST(TroopMoveValue, TravelsAsOneNumberAndComesBackWhole) {
+  const std::int32_t value = PackTroopMove(12, 7, 345);
+  EXPECT_EQ(value, 12 * 1000000 + 7 * 1000 + 345);
+  const PackedTroopMove back = UnpackTroopMove(value);
+  EXPECT_EQ(back.troops, 12);
+  EXPECT_EQ(back.source, 7);
+  EXPECT_EQ(back.destination, 345);
+}
+
+// What the host does with moves a client may not make: taken and ignored, or left for later.
+TEST_F(NetworkGameStartTest, TheHostTakesNoMoveAClientMayNotMake) {
+  host.game.state.Settings.Resolution = 1;
+  host.game.state.Settings.HQSelect = kHQAutomatic;
+  PlayThroughLobbyAndTransfer();
+  GameState& s = host.game.state;
+  const int bobs = host.game.network.lobby.ConnectionOfSlot(3);
+  ASSERT_GT(bobs, 0);
+  s.Turn = 2;  // Alice's turn
+  s.Phase = kPhaseReinforce;
+  int aliceCountry = 0;
+  for (int c = 1; c <= host.game.map->NumberOfCountries() && aliceCountry == 0; ++c)
+    if (host.game.map->Owner(c) == 2) aliceCountry = c;
+  ASSERT_GT(aliceCountry, 0);
+  const int troops = host.game.map->TroopCount(aliceCountry);
+  struct Case {
+    const char* name;
+    std::string body;
+    ReturnCode answer;
+  };
+  const std::vector<Case> cases = {
+      {"another seat's move", "WeAreMoving,2,1," + std::to_string(aliceCountry), ReturnCode::kNone},
+      {"another seat's pass", "NoThankYa,2,1", ReturnCode::kNone},
+      {"a field short", "WeAreMoving,3,1", ReturnCode::kNone},
+      {"no such phase", "WeAreMoving,3,7,1", ReturnCode::kNone},
+      {"no such country", "LetsCallThis,9999,Atlantis", ReturnCode::kNone},
+      {"its own move out of turn", "NoThankYa,3,1", ReturnCode::kGimmeAnotherChance},
+  };
+  std::int32_t seq = 90;
+  for (const Case& c : cases) {
+    const NetMessage m = ReadPayload(MessagePayload(++seq, c.body)).message;
+    EXPECT_EQ(host.game.network.dispatch.OnMessage(bobs, m), c.answer) << c.name;
+    EXPECT_EQ(s.Turn, 2) << c.name;
+    EXPECT_EQ(s.Phase, kPhaseReinforce) << c.name;
+    EXPECT_EQ(host.game.map->TroopCount(aliceCountry), troops) << c.name;
+  }
+  // Nothing of it was passed on to Alice.
+  EXPECT_TRUE(host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2)).Empty() ||
+              host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2))
+                      .Head()
+                      .find("WeAreMoving") == std::string::npos);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ NetworkSession::NetworkSession(Game& g)
       lobby(g.state, transport, &events, &g.platform),
       transferEvents(g),
       transfer(g.state, transport, lobby, &transferEvents),
-      dispatch(lobby, transfer) {}
+      sync(g, transport, lobby),
+      dispatch(lobby, transfer, sync) {}
 
 }  // namespace tumbra

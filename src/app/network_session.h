@@ -54,6 +54,7 @@ struct NetworkSession {
   NetLobby lobby;
   GameTransferEvents transferEvents;
   SetupTransfer transfer;
+  GameSync sync;
   // What the pump feeds: every message to the part that owns it.
   NetDispatch dispatch;
   // The host's socket that takes connection requests, while its lobby is open.

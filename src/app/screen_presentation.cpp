@@ -99,4 +99,10 @@ void ScreenPresentation::TurnBegun() {
 
 void ScreenPresentation::ShowTroopMoveNumber(std::int64_t troops) { SetTroopMoveNum(g_, troops); }
 
+void ScreenPresentation::Announce(const Move& move) { g_.network.sync.AnnounceMove(move); }
+
+void ScreenPresentation::AnnounceRename(std::int32_t place, const std::string& name) {
+  g_.network.sync.AnnounceRename(place, name);
+}
+
 }  // namespace tumbra

@@ -30,6 +30,9 @@ class ScreenPresentation : public Presentation {
   void Oopsie(const std::string& text) override;
   void TurnBegun() override;
   void ShowTroopMoveNumber(std::int64_t troops) override;
+  // In a network game the other copies hear of every move and name made here.
+  void Announce(const Move& move) override;
+  void AnnounceRename(std::int32_t place, const std::string& name) override;
 
  private:
   Game& g_;

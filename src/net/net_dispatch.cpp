@@ -4,6 +4,7 @@ namespace tumbra {
 
 ReturnCode NetDispatch::OnMessage(int connection, const NetMessage& message) {
   if (SetupTransfer::Handles(message.Keyword())) return transfer_.OnMessage(connection, message);
+  if (GameSync::Handles(message.Keyword())) return sync_.OnMessage(connection, message);
   return lobby_.OnMessage(connection, message);
 }
 

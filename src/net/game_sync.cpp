@@ -1,0 +1,225 @@
+#include "net/game_sync.h"
+
+#include <optional>
+
+#include "net/lobby.h"
+#include "rules/move_apply.h"
+#include "rules/player_name.h"
+#include "rules/move_check.h"
+#include "rules/turn_engine.h"
+
+namespace tumbra {
+
+namespace {
+
+std::string Num(std::int64_t n) { return std::to_string(n); }
+
+// A new place name is kept only when it can be shown and saved like any other.
+constexpr std::size_t kMaxSentPlaceName = 40;
+bool IsSendablePlaceName(const std::string& name) {
+  return !name.empty() && name.size() <= kMaxSentPlaceName && !HasForbiddenNameChar(name);
+}
+
+}  // namespace
+
+PackedTroopMove UnpackTroopMove(std::int32_t value) {
+  PackedTroopMove p{};
+  p.troops = value / 1000000;
+  const std::int32_t rest = value - p.troops * 1000000;
+  p.source = rest / 1000;
+  p.destination = rest - p.source * 1000;
+  return p;
+}
+
+bool GameSync::Handles(const std::string& k) {
+  return k == kWeAreMovingKeyword || k == kNoThankYaKeyword || k == kUncleKeyword ||
+         k == kLetsCallThisKeyword;
+}
+
+void GameSync::Send(const std::string& body, int origin) {
+  if (net_.Role() == kNetClient) {
+    net_.QueueMessage(0, body);
+    return;
+  }
+  for (int c = 1; c <= kNetRows; ++c) {
+    if (c != origin && net_.NetArray(c) >= 1 && net_.NetArray(c) <= kNumSlots) {
+      net_.QueueMessage(c, body);
+    }
+  }
+}
+
+void GameSync::AnnounceMove(const Move& m) {
+  if (g_.state.NetRole == kNetNone || net_.Role() == kNetNone) return;
+  // A client applying its host's move does not send it back; a host passes it on.
+  if (applyingFrom_ >= 0 && net_.Role() == kNetClient) return;
+  const int origin = applyingFrom_ > 0 ? applyingFrom_ : 0;
+  switch (m.kind) {
+    case MoveKind::ChooseHQ:
+    case MoveKind::Reinforce:
+    case MoveKind::Act:
+      Send(std::string(kWeAreMovingKeyword) + "," + Num(m.player) + "," + Num(m.phase) + "," +
+               Num(m.country),
+           origin);
+      return;
+    case MoveKind::MoveTroops:
+      Send(std::string(kWeAreMovingKeyword) + "," + Num(m.player) + "," +
+               Num(kPhaseMoveDestination) + "," + Num(PackTroopMove(m.troops, m.source, m.country)),
+           origin);
+      return;
+    case MoveKind::Pass:
+      Send(std::string(kNoThankYaKeyword) + "," + Num(m.player) + "," + Num(m.phase), origin);
+      return;
+    case MoveKind::Resign:
+      Send(std::string(kUncleKeyword) + "," + Num(m.player) + "," + Num(m.phase), origin);
+      return;
+    case MoveKind::ChooseSource:
+      return;  // travels with the whole troop move
+  }
+}
+
+void GameSync::AnnounceRename(std::int32_t place, const std::string& name) {
+  if (g_.state.NetRole == kNetNone || net_.Role() == kNetNone) return;
+  Send(std::string(kLetsCallThisKeyword) + "," + Num(place) + "," + name, 0);
+}
+
+bool GameSync::FromItsSeat(int connection, int player) const {
+  if (net_.Role() == kNetClient) return connection == 0;
+  return net_.NetArray(connection) == player;
+}
+
+bool GameSync::IsOwn(int player) const {
+  return net_.Role() == kNetClient && player == lobby_.MyClientIndex();
+}
+
+ReturnCode GameSync::OnMessage(int connection, const NetMessage& message) {
+  // Moves belong to a game under way.
+  if (g_.state.AppState != kAppPlaying) return ReturnCode::kNone;
+  const std::string k = message.Keyword();
+  if (k == kWeAreMovingKeyword) return OnMoving(connection, message);
+  if (k == kNoThankYaKeyword) return OnPass(connection, message);
+  if (k == kUncleKeyword) return OnResign(connection, message);
+  return OnRename(connection, message);
+}
+
+ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move& move,
+                           bool endsTurn) {
+  // A move the rules turn down never changes this copy; it is taken so it is not sent again.
+  if (!CheckMove(g_, move).legal()) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  GameState& s = g_.state;
+  s.TurnInProgress = true;
+  net_.SendAck(connection, message.seq);
+  applyingFrom_ = connection;
+  ApplyMove(g_, move, MoveShow::Marked);
+  applyingFrom_ = -1;
+  if (s.AppState == kAppPlaying) {
+    if (endsTurn)
+      NextTurn(g_);
+    else
+      NextPhase(g_);
+  }
+  s.TurnInProgress = false;
+  return ReturnCode::kNone;
+}
+
+ReturnCode GameSync::OnMoving(int connection, const NetMessage& message) {
+  GameState& s = g_.state;
+  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
+  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
+  const std::optional<std::int32_t> value = message.NumberField(4, 1, 999999999);
+  if (message.FieldCount() != 4 || !player || !phase || !value ||
+      !FromItsSeat(connection, *player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (s.TurnInProgress) return ReturnCode::kGimmeAnotherChance;
+  if (IsOwn(*player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (s.Turn != *player) return ReturnCode::kGimmeAnotherChance;
+  if (s.Players[*player].PlayerCountries == 0) {
+    return Apply(connection, message, HQChoice(*player, s.Phase, *value), true);
+  }
+  switch (*phase) {
+    case kPhaseReinforce:
+      if (s.Phase != kPhaseReinforce) return ReturnCode::kGimmeAnotherChance;
+      return Apply(connection, message, Reinforcement(*player, *value), false);
+    case kPhaseAct:
+      if (s.Phase != kPhaseAct) return ReturnCode::kGimmeAnotherChance;
+      return Apply(connection, message, ActionOn(*player, *value), false);
+    case kPhaseMoveDestination: {
+      // The source click never travels, so this copy is still choosing the source.
+      if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
+      const PackedTroopMove t = UnpackTroopMove(*value);
+      return Apply(connection, message,
+                   TroopMove(*player, kPhaseMoveSource, t.source, t.destination, t.troops), true);
+    }
+    default:
+      // Nobody sends a source choice on its own: taken and ignored.
+      net_.SendAck(connection, message.seq);
+      return ReturnCode::kNone;
+  }
+}
+
+ReturnCode GameSync::OnPass(int connection, const NetMessage& message) {
+  GameState& s = g_.state;
+  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
+  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
+  if (message.FieldCount() != 3 || !player || !phase || !FromItsSeat(connection, *player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (s.TurnInProgress) return ReturnCode::kGimmeAnotherChance;
+  if (IsOwn(*player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (s.Turn != *player) return ReturnCode::kGimmeAnotherChance;
+  if (*phase > kPhaseAct) {
+    if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
+    return Apply(connection, message, PassMove(*player, kPhaseMoveSource), true);
+  }
+  if (s.Phase != *phase) return ReturnCode::kGimmeAnotherChance;
+  return Apply(connection, message, PassMove(*player, s.Phase), false);
+}
+
+ReturnCode GameSync::OnResign(int connection, const NetMessage& message) {
+  GameState& s = g_.state;
+  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
+  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
+  if (message.FieldCount() != 3 || !player || !phase || !FromItsSeat(connection, *player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  // Dropped while it does not fit; the sender offers it again.
+  if (s.TurnInProgress) return ReturnCode::kNone;
+  if (IsOwn(*player)) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (s.Turn != *player || s.Phase != *phase) return ReturnCode::kNone;
+  return Apply(connection, message, ResignMove(*player, *phase), true);
+}
+
+ReturnCode GameSync::OnRename(int connection, const NetMessage& message) {
+  const Map& map = *g_.map;
+  const std::optional<std::int32_t> place = message.NumberField(2, 1, Map::kMaxLakeCode);
+  const std::string name = message.Field(3);
+  net_.SendAck(connection, message.seq);
+  if (message.FieldCount() != 3 || !place || !IsSendablePlaceName(name)) return ReturnCode::kNone;
+  if (map.HoldsCountry(*place)) {
+    g_.map->CountryName(*place) = name;
+  } else if (map.HoldsWater(*place)) {
+    g_.map->WaterName(*place - 1000) = name;
+  } else {
+    return ReturnCode::kNone;
+  }
+  g_.show->RedrawScreen();
+  if (net_.Role() == kNetHost) Send(message.body, connection);
+  return ReturnCode::kNone;
+}
+
+}  // namespace tumbra

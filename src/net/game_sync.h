@@ -1,0 +1,65 @@
+// Moves between the copies of a network game. A move made here (a click, a computer player)
+// is announced once: a client tells its host, the host tells every client. A move that arrives
+// is checked by the same rules as a click, applied by the same routine, and, on the host,
+// passed on to the other clients. The host takes a move only from the connection that holds
+// that player's seat.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "net/net_handler.h"
+#include "net/transport.h"
+#include "rules/game_core.h"
+#include "rules/move.h"
+
+namespace tumbra {
+
+class NetLobby;
+
+constexpr const char* kWeAreMovingKeyword = "WeAreMoving";
+constexpr const char* kNoThankYaKeyword = "NoThankYa";
+constexpr const char* kUncleKeyword = "Uncle";
+constexpr const char* kLetsCallThisKeyword = "LetsCallThis";
+
+// A troop move's value read back: troops, source and destination.
+struct PackedTroopMove {
+  std::int32_t troops, source, destination;
+};
+PackedTroopMove UnpackTroopMove(std::int32_t value);
+
+class GameSync {
+ public:
+  GameSync(GameCore& g, NetTransport& net, NetLobby& lobby) : g_(g), net_(net), lobby_(lobby) {}
+
+  static bool Handles(const std::string& keyword);
+
+  // A move carried out here, just before it is applied.
+  void AnnounceMove(const Move& m);
+  // A country (1..N) or a body of water (its map value) renamed here.
+  void AnnounceRename(std::int32_t place, const std::string& name);
+
+  ReturnCode OnMessage(int connection, const NetMessage& message);
+
+ private:
+  // Host: to every seated client but `origin` (0 excludes none); client: to the host.
+  void Send(const std::string& body, int origin);
+  ReturnCode OnMoving(int connection, const NetMessage& message);
+  ReturnCode OnPass(int connection, const NetMessage& message);
+  ReturnCode OnResign(int connection, const NetMessage& message);
+  ReturnCode OnRename(int connection, const NetMessage& message);
+  // The checks every move message passes: the sender may speak for the player, it is not this
+  // client's own move coming back.
+  bool FromItsSeat(int connection, int player) const;
+  bool IsOwn(int player) const;
+  // Applies a received move as a click would be, then ends the phase or the turn.
+  ReturnCode Apply(int connection, const NetMessage& message, const Move& move, bool endsTurn);
+
+  GameCore& g_;
+  NetTransport& net_;
+  NetLobby& lobby_;
+  // While a received move is applied: its connection, so the relay skips it.
+  int applyingFrom_ = -1;
+};
+
+}  // namespace tumbra
