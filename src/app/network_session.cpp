@@ -28,6 +28,7 @@ void GameLobbyEvents::LeftNetworkGame() {
 }
 
 NetworkSession::NetworkSession(Game& g)
-    : events(g), transport(kNetNone, &g.platform), lobby(g.state, transport, &events, &g.platform) {}
+    : events(g), transport(kNetNone, &g.platform), lobby(g.state, transport, &events, &g.platform),
+      chat(g.state, transport, [this] { return lobby.MyClientIndex(); }) {}
 
 }  // namespace tumbra

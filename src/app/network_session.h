@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "net/chat.h"
 #include "net/lobby.h"
 #include "net/transport.h"
 #include "platform/network.h"
@@ -45,6 +46,8 @@ struct NetworkSession {
   bool connecting = false;
   // True while a pump tick runs, so a tick arriving during its message boxes is skipped.
   bool pumping = false;
+  // The chat window's lines and box; it asks the lobby for the seat a client was granted.
+  NetChat chat;
 };
 
 }  // namespace tumbra
