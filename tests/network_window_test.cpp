@@ -381,6 +381,18 @@ TEST_F(NetworkGameStartTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
   }
 }
 
+TEST_F(NetworkGameStartTest, AChatLineReachesEveryScreenThroughTheHost) {
+  host.game.state.Settings.Resolution = 1;
+  PlayThroughLobbyAndTransfer();
+  alice.game.network.chat.Send("hello all");
+  ASSERT_TRUE(RunUntil([&] { return bob.game.network.chat.Rows().back().text == "hello all"; }));
+  EXPECT_EQ(bob.game.network.chat.Rows().back().name, "Alice");
+  EXPECT_EQ(host.game.network.chat.Rows().back().text, "hello all");
+  // The sender sees its own line once, from its echo.
+  EXPECT_EQ(alice.game.network.chat.Rows().back().text, "hello all");
+  EXPECT_TRUE(alice.game.network.chat.Rows()[kChatRows - 2].text.empty());
+}
+
 TEST(TroopMoveValue, TravelsAsOneNumberAndComesBackWhole) {
   const std::int32_t value = PackTroopMove(12, 7, 345);
   EXPECT_EQ(value, 12 * 1000000 + 7 * 1000 + 345);

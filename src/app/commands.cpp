@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/chat_window.h"
 #include "app/game.h"
 #include "app/game_files.h"
 #include "app/leaving_a_game.h"
@@ -97,7 +98,7 @@ void OnMenuCommand(Game& g, MenuCommand command) {
     case C::NewGameLoadMap: NewGameLoadMap(g); break;
     case C::LoadSavedGame: LoadSavedGame(g); break;
     case C::JoinNetworkGame: JoinNetworkGame(g); break;
-    case C::Chat: g.platform.ShowWindow(WindowId::Chat, false); break;
+    case C::Chat: ShowChatWindow(g); break;
     case C::GetOptionsFromMapFile: GetOptionsFromMapFile(g); break;
     case C::Statistics:
       if (g.state.AppState == kAppPlaying) ShowHoldingWindow(g, WindowId::Statistics, false);

@@ -56,6 +56,12 @@ NetworkSession::NetworkSession(Game& g)
       transferEvents(g),
       transfer(g.state, transport, lobby, &transferEvents),
       sync(g, transport, lobby),
-      dispatch(lobby, transfer, sync) {}
+      dispatch(lobby, transfer, sync),
+      chat(g.state, transport, [this] { return lobby.MyClientIndex(); }) {
+  // Chat lines arrive at every stage, from the lobby to the end of the game.
+  dispatch.SetChatSink([this](int connection, int sender, const std::string& text) {
+    chat.OnChat(connection, sender, text);
+  });
+}
 
 }  // namespace tumbra

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "net/chat.h"
 #include "net/lobby.h"
 #include "net/net_dispatch.h"
 #include "net/setup_transfer.h"
@@ -65,6 +66,8 @@ struct NetworkSession {
   bool connecting = false;
   // True while a pump tick runs, so a tick arriving during its message boxes is skipped.
   bool pumping = false;
+  // The chat window's lines and box; it asks the lobby for the seat a client was granted.
+  NetChat chat;
 };
 
 }  // namespace tumbra

@@ -1,5 +1,6 @@
 #include "ui/dialog_windows.h"
 
+#include "ui/chat_window.h"
 #include "ui/game_log_window.h"
 #include "ui/game_over_window.h"
 #include "ui/hi_score_window.h"
@@ -40,6 +41,8 @@ QWidget* MakeDialogWindow(Game& game, WindowId id, QWidget* parent) {
       return new NetworkDebugWindow(game, parent);
     case WindowId::NetworkOptions:
       return new NetworkOptionsWindow(game, parent);
+    case WindowId::Chat:
+      return new ChatWindow(game, parent);
     default:
       return nullptr;
   }
