@@ -91,6 +91,20 @@ bool GameSync::IsOwn(int player) const {
   return net_.Role() == kNetClient && player == lobby_.MyClientIndex();
 }
 
+std::optional<GameSync::MoveHeader> GameSync::ReadHeader(int connection,
+                                                         const NetMessage& message,
+                                                         int fieldCount) {
+  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
+  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
+  if (message.FieldCount() != fieldCount || !player || !phase ||
+      !FromItsSeat(connection, *player)) {
+    // Taken, so it is not offered again, and ignored.
+    net_.SendAck(connection, message.seq);
+    return std::nullopt;
+  }
+  return MoveHeader{*player, *phase};
+}
+
 ReturnCode GameSync::OnMessage(int connection, const NetMessage& message) {
   // Moves belong to a game under way.
   if (g_.state.AppState != kAppPlaying) return ReturnCode::kNone;
@@ -126,36 +140,37 @@ ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move
 
 ReturnCode GameSync::OnMoving(int connection, const NetMessage& message) {
   GameState& s = g_.state;
-  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
-  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
   const std::optional<std::int32_t> value = message.NumberField(4, 1, 999999999);
-  if (message.FieldCount() != 4 || !player || !phase || !value ||
-      !FromItsSeat(connection, *player)) {
+  const std::optional<MoveHeader> head = ReadHeader(connection, message, 4);
+  if (!head) return ReturnCode::kNone;
+  if (!value) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
+  const int player = head->player;
+  const int phase = head->phase;
   if (s.TurnInProgress) return ReturnCode::kGimmeAnotherChance;
-  if (IsOwn(*player)) {
+  if (IsOwn(player)) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
-  if (s.Turn != *player) return ReturnCode::kGimmeAnotherChance;
-  if (s.Players[*player].PlayerCountries == 0) {
-    return Apply(connection, message, HQChoice(*player, s.Phase, *value), true);
+  if (s.Turn != player) return ReturnCode::kGimmeAnotherChance;
+  if (s.Players[player].PlayerCountries == 0) {
+    return Apply(connection, message, HQChoice(player, s.Phase, *value), true);
   }
-  switch (*phase) {
+  switch (phase) {
     case kPhaseReinforce:
       if (s.Phase != kPhaseReinforce) return ReturnCode::kGimmeAnotherChance;
-      return Apply(connection, message, Reinforcement(*player, *value), false);
+      return Apply(connection, message, Reinforcement(player, *value), false);
     case kPhaseAct:
       if (s.Phase != kPhaseAct) return ReturnCode::kGimmeAnotherChance;
-      return Apply(connection, message, ActionOn(*player, *value), false);
+      return Apply(connection, message, ActionOn(player, *value), false);
     case kPhaseMoveDestination: {
       // The source click never travels, so this copy is still choosing the source.
       if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
       const PackedTroopMove t = UnpackTroopMove(*value);
       return Apply(connection, message,
-                   TroopMove(*player, kPhaseMoveSource, t.source, t.destination, t.troops), true);
+                   TroopMove(player, kPhaseMoveSource, t.source, t.destination, t.troops), true);
     }
     default:
       // Nobody sends a source choice on its own: taken and ignored.
@@ -166,42 +181,38 @@ ReturnCode GameSync::OnMoving(int connection, const NetMessage& message) {
 
 ReturnCode GameSync::OnPass(int connection, const NetMessage& message) {
   GameState& s = g_.state;
-  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
-  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
-  if (message.FieldCount() != 3 || !player || !phase || !FromItsSeat(connection, *player)) {
-    net_.SendAck(connection, message.seq);
-    return ReturnCode::kNone;
-  }
+  const std::optional<MoveHeader> head = ReadHeader(connection, message, 3);
+  if (!head) return ReturnCode::kNone;
+  const int player = head->player;
+  const int phase = head->phase;
   if (s.TurnInProgress) return ReturnCode::kGimmeAnotherChance;
-  if (IsOwn(*player)) {
+  if (IsOwn(player)) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
-  if (s.Turn != *player) return ReturnCode::kGimmeAnotherChance;
-  if (*phase > kPhaseAct) {
+  if (s.Turn != player) return ReturnCode::kGimmeAnotherChance;
+  if (phase > kPhaseAct) {
     if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
-    return Apply(connection, message, PassMove(*player, kPhaseMoveSource), true);
+    return Apply(connection, message, PassMove(player, kPhaseMoveSource), true);
   }
-  if (s.Phase != *phase) return ReturnCode::kGimmeAnotherChance;
-  return Apply(connection, message, PassMove(*player, s.Phase), false);
+  if (s.Phase != phase) return ReturnCode::kGimmeAnotherChance;
+  return Apply(connection, message, PassMove(player, s.Phase), false);
 }
 
 ReturnCode GameSync::OnResign(int connection, const NetMessage& message) {
   GameState& s = g_.state;
-  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
-  const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
-  if (message.FieldCount() != 3 || !player || !phase || !FromItsSeat(connection, *player)) {
-    net_.SendAck(connection, message.seq);
-    return ReturnCode::kNone;
-  }
+  const std::optional<MoveHeader> head = ReadHeader(connection, message, 3);
+  if (!head) return ReturnCode::kNone;
+  const int player = head->player;
+  const int phase = head->phase;
   // Dropped while it does not fit; the sender offers it again.
   if (s.TurnInProgress) return ReturnCode::kNone;
-  if (IsOwn(*player)) {
+  if (IsOwn(player)) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
-  if (s.Turn != *player || s.Phase != *phase) return ReturnCode::kNone;
-  return Apply(connection, message, ResignMove(*player, *phase), true);
+  if (s.Turn != player || s.Phase != phase) return ReturnCode::kNone;
+  return Apply(connection, message, ResignMove(player, phase), true);
 }
 
 ReturnCode GameSync::OnRename(int connection, const NetMessage& message) {

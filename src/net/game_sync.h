@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "net/net_handler.h"
@@ -44,6 +45,12 @@ class GameSync {
  private:
   // Host: to every seated client but `origin` (0 excludes none); client: to the host.
   void Send(const std::string& body, int origin);
+  struct MoveHeader {
+    int player, phase;
+  };
+  // The player and phase every move message starts with, from a sender that may speak for
+  // that player; otherwise the message is acknowledged and nothing is returned.
+  std::optional<MoveHeader> ReadHeader(int connection, const NetMessage& message, int fieldCount);
   ReturnCode OnMoving(int connection, const NetMessage& message);
   ReturnCode OnPass(int connection, const NetMessage& message);
   ReturnCode OnResign(int connection, const NetMessage& message);
