@@ -332,9 +332,20 @@ TEST_F(NetworkGameStartTest, AClientWhoseScreenIsTooSmallLeavesAndTheOtherStillG
 
 // Rounds of a game with two computer seats on the host and two humans on clients who pass:
 // every move and pass reaches every copy, and all of them keep the same world.
-TEST_F(NetworkGameStartTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
+struct SyncRules {
+  const char* name;
+  std::int16_t conquer, ports;
+  int rounds;
+};
+
+class NetworkGameSyncTest : public NetworkGameStartTest,
+                            public ::testing::WithParamInterface<SyncRules> {};
+
+TEST_P(NetworkGameSyncTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
   auto& s = host.game.state;
   s.Settings.Resolution = 1;
+  s.Settings.Conquer = GetParam().conquer;
+  s.Settings.Ports = GetParam().ports;
   s.Settings.HQSelect = kHQAutomatic;
   s.Settings.Events = kEventsOff;
   s.Players[1].PlayerKind = kKindComputer;
@@ -355,20 +366,35 @@ TEST_F(NetworkGameStartTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
         st.Players[slot].PlayerCountries > 0)
       PassTurn(p.game);
   };
-  for (int i = 0; i < 3000 && s.TurnCounter < 6 && s.AppState == kAppPlaying; ++i) {
+  const int rounds = GetParam().rounds;
+  for (int i = 0; i < 20000 && s.TurnCounter < rounds && s.AppState == kAppPlaying; ++i) {
     for (Program* p : {&host, &alice, &bob}) GameTimerTick(p->game);
     humanPasses(alice, 2);
     humanPasses(bob, 3);
     TickAll();
   }
-  ASSERT_GE(s.TurnCounter, 6);
+  ASSERT_TRUE(s.TurnCounter >= rounds || s.AppState != kAppPlaying)
+      << "round " << s.TurnCounter << " turn " << s.Turn << "/" << s.Phase << " alice "
+      << alice.game.state.Turn << "/" << alice.game.state.Phase << " bob " << bob.game.state.Turn
+      << "/" << bob.game.state.Phase << " host queue to alice: "
+      << host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2)).Head()
+      << " to bob: "
+      << host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(3)).Head();
   // Everything sent has been taken before the copies are compared.
   const auto quiet = [&] {
     for (int c = 1; c <= kNetRows; ++c)
       if (!host.game.network.transport.MsgQ(c).Empty()) return false;
     return alice.game.network.transport.MsgQ(0).Empty() && bob.game.network.transport.MsgQ(0).Empty();
   };
-  ASSERT_TRUE(RunUntil(quiet));
+  ASSERT_TRUE(RunUntil(quiet))
+      << "host to alice: "
+      << host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2)).Head()
+      << " to bob: "
+      << host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(3)).Head()
+      << " alice: " << alice.game.network.transport.MsgQ(0).Head()
+      << " bob: " << bob.game.network.transport.MsgQ(0).Head() << " turn " << s.Turn << "/"
+      << s.Phase << " alice " << alice.game.state.Turn << "/" << alice.game.state.Phase
+      << " app " << s.AppState << "/" << alice.game.state.AppState;
   for (Program* p : {&alice, &bob}) {
     for (int c = 1; c <= host.game.map->NumberOfCountries(); ++c) {
       ASSERT_EQ(p->game.map->Owner(c), host.game.map->Owner(c)) << "country " << c;
@@ -378,8 +404,17 @@ TEST_F(NetworkGameStartTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
     for (int slot = 1; slot <= kNumSlots; ++slot)
       EXPECT_EQ(p->game.state.Players[slot].PlayerCountries,
                 host.game.state.Players[slot].PlayerCountries);
+    EXPECT_EQ(p->game.stats.StatAttacked, host.game.stats.StatAttacked);
+    EXPECT_EQ(p->game.stats.StatOvertaken, host.game.stats.StatOvertaken);
+    EXPECT_EQ(p->game.stats.StatKilled, host.game.stats.StatKilled);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NetworkGameSyncTest,
+    ::testing::Values(SyncRules{"PlainRules", kConquerNeutral, kPortsDestroyed, 6},
+                      SyncRules{"ChaosAndPortsByChance", kConquerChaos, kPortsByChance, 25}),
+    [](const ::testing::TestParamInfo<SyncRules>& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkGameStartTest, AChatLineReachesEveryScreenThroughTheHost) {
   host.game.state.Settings.Resolution = 1;

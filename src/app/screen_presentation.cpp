@@ -105,4 +105,12 @@ void ScreenPresentation::AnnounceRename(std::int32_t place, const std::string& n
   g_.network.sync.AnnounceRename(place, name);
 }
 
+void ScreenPresentation::AnnounceOutcome(Outcome what, std::int32_t country) {
+  g_.network.sync.AnnounceOutcome(what, country);
+}
+
+void ScreenPresentation::AnnounceEvent(int player, int event, std::int32_t country, int variant) {
+  g_.network.sync.AnnounceEvent(player, event, country, variant);
+}
+
 }  // namespace tumbra

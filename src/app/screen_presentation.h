@@ -33,6 +33,8 @@ class ScreenPresentation : public Presentation {
   // In a network game the other copies hear of every move and name made here.
   void Announce(const Move& move) override;
   void AnnounceRename(std::int32_t place, const std::string& name) override;
+  void AnnounceOutcome(Outcome what, std::int32_t country) override;
+  void AnnounceEvent(int player, int event, std::int32_t country, int variant) override;
 
  private:
   Game& g_;

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "net/country_fields.h"
 #include "net/lobby.h"
+#include "rules/random_events.h"
+#include "rules/totals.h"
 #include "rules/move_apply.h"
 #include "rules/player_name.h"
 #include "rules/move_check.h"
@@ -33,7 +36,56 @@ PackedTroopMove UnpackTroopMove(std::int32_t value) {
 
 bool GameSync::Handles(const std::string& k) {
   return k == kWeAreMovingKeyword || k == kNoThankYaKeyword || k == kUncleKeyword ||
-         k == kLetsCallThisKeyword;
+         k == kLetsCallThisKeyword || k == kLotsOfStuffChangedKeyword || k == kNewPortKeyword ||
+         k == kStatUpdateKeyword || k == kHangOnToYourHatsKeyword;
+}
+
+std::string GameSync::BuildCountries(const Map& map) {
+  return kLotsOfStuffChangedKeyword + CountryFields(map);
+}
+
+std::string GameSync::BuildStats(const Statistics& stats) {
+  std::string text = kStatUpdateKeyword;
+  for (int p = 1; p <= kNumSlots; ++p) {
+    for (const auto* table : {&stats.StatAttacked, &stats.StatOvertaken, &stats.StatKilled}) {
+      text += ",";
+      for (int v = 1; v <= kNumSlots; ++v) text += (v > 1 ? "@" : "") + Num((*table)[p][v]);
+    }
+  }
+  return text;
+}
+
+void GameSync::SendWholeState(int connection) {
+  if (net_.Role() != kNetHost) return;
+  const std::string countries = BuildCountries(*g_.map);
+  const std::string stats = BuildStats(g_.stats);
+  for (int c = 1; c <= kNetRows; ++c) {
+    if ((connection == 0 || c == connection) && net_.NetArray(c) >= 1 &&
+        net_.NetArray(c) <= kNumSlots) {
+      net_.QueueMessage(c, countries);
+      net_.QueueMessage(c, stats);
+    }
+  }
+}
+
+void GameSync::AnnounceOutcome(Outcome what, std::int32_t country) {
+  if (g_.state.NetRole != kNetHost || net_.Role() != kNetHost) return;
+  if (what == Outcome::Countries) {
+    SendWholeState(0);
+    return;
+  }
+  if (!g_.map->HoldsCountry(country)) return;
+  Send(std::string(kNewPortKeyword) + "," + Num(country) + "," +
+           Num(g_.map->CountryType(country)),
+       0);
+  Send(BuildStats(g_.stats), 0);
+}
+
+void GameSync::AnnounceEvent(int player, int event, std::int32_t country, int variant) {
+  if (g_.state.NetRole != kNetHost || net_.Role() != kNetHost) return;
+  Send(std::string(kHangOnToYourHatsKeyword) + "," + Num(player) + "," + Num(event) + "," +
+           Num(country) + "," + Num(variant),
+       0);
 }
 
 void GameSync::Send(const std::string& body, int origin) {
@@ -106,13 +158,23 @@ std::optional<GameSync::MoveHeader> GameSync::ReadHeader(int connection,
 }
 
 ReturnCode GameSync::OnMessage(int connection, const NetMessage& message) {
-  // Moves belong to a game under way.
-  if (g_.state.AppState != kAppPlaying) return ReturnCode::kNone;
   const std::string k = message.Keyword();
+  const bool move = k == kWeAreMovingKeyword || k == kNoThankYaKeyword || k == kUncleKeyword;
+  // Moves belong to a game under way; one that comes early waits for it.
+  if (move && g_.state.AppState != kAppPlaying) return ReturnCode::kGimmeAnotherChance;
   if (k == kWeAreMovingKeyword) return OnMoving(connection, message);
   if (k == kNoThankYaKeyword) return OnPass(connection, message);
   if (k == kUncleKeyword) return OnResign(connection, message);
-  return OnRename(connection, message);
+  if (k == kLetsCallThisKeyword) return OnRename(connection, message);
+  // The rest is the host's word, taken by a client from its host alone.
+  if (net_.Role() != kNetClient || connection != 0) {
+    net_.SendAck(connection, message.seq);
+    return ReturnCode::kNone;
+  }
+  if (k == kLotsOfStuffChangedKeyword) return OnCountries(message);
+  if (k == kNewPortKeyword) return OnNewPort(message);
+  if (k == kStatUpdateKeyword) return OnStats(message);
+  return OnEvent(message);
 }
 
 ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move& move,
@@ -230,6 +292,74 @@ ReturnCode GameSync::OnRename(int connection, const NetMessage& message) {
   }
   g_.show->RedrawScreen();
   if (net_.Role() == kNetHost) Send(message.body, connection);
+  return ReturnCode::kNone;
+}
+
+ReturnCode GameSync::OnCountries(const NetMessage& message) {
+  net_.SendAck(0, message.seq);
+  const auto read = ReadCountryFields(message, g_.map->NumberOfCountries());
+  if (!read) return ReturnCode::kNone;
+  StoreCountries(*g_.map, *read);
+  CalculateTotals(g_);
+  g_.show->RefreshPanels();
+  g_.show->RedrawScreen();
+  return ReturnCode::kNone;
+}
+
+ReturnCode GameSync::OnNewPort(const NetMessage& message) {
+  net_.SendAck(0, message.seq);
+  const std::optional<std::int32_t> country =
+      message.NumberField(2, 1, g_.map->NumberOfCountries());
+  const std::optional<std::int32_t> type = message.NumberField(3, 0, 3);
+  if (message.FieldCount() != 3 || !country || !type) return ReturnCode::kNone;
+  g_.map->SetCountryType(*country, *type);
+  g_.show->RedrawScreen();
+  return ReturnCode::kNone;
+}
+
+ReturnCode GameSync::OnStats(const NetMessage& message) {
+  net_.SendAck(0, message.seq);
+  if (message.FieldCount() != 1 + 3 * kNumSlots) return ReturnCode::kNone;
+  // Checked whole before any of it is taken.
+  Statistics fresh = g_.stats;
+  int field = 2;
+  for (int p = 1; p <= kNumSlots; ++p) {
+    for (auto* table : {&fresh.StatAttacked, &fresh.StatOvertaken, &fresh.StatKilled}) {
+      const auto n = ReadAtNumbers(message.Field(field++), kNumSlots, 0, 999999999);
+      if (!n) return ReturnCode::kNone;
+      for (int v = 1; v <= kNumSlots; ++v) (*table)[p][v] = (*n)[static_cast<std::size_t>(v - 1)];
+    }
+  }
+  g_.stats.StatAttacked = fresh.StatAttacked;
+  g_.stats.StatOvertaken = fresh.StatOvertaken;
+  g_.stats.StatKilled = fresh.StatKilled;
+  return ReturnCode::kNone;
+}
+
+ReturnCode GameSync::OnEvent(const NetMessage& message) {
+  const std::optional<std::int32_t> player = message.NumberField(2, 1, kNumSlots);
+  const std::optional<std::int32_t> event = message.NumberField(3, kEventBonusCountry,
+                                                                kEventPopulationBoom);
+  const std::optional<std::int32_t> country = message.NumberField(4, 0, Map::kMaxCountries);
+  const std::optional<std::int32_t> variant = message.NumberField(5, 1, 3);
+  if (message.FieldCount() != 5 || !player || !event || !country || !variant) {
+    net_.SendAck(0, message.seq);
+    return ReturnCode::kNone;
+  }
+  // A game that ended here has no use for it.
+  if (g_.state.AppState != kAppPlaying) {
+    net_.SendAck(0, message.seq);
+    return ReturnCode::kNone;
+  }
+  // An event belongs to its player's turn: it waits for this copy to get there.
+  if (g_.state.Turn != *player) return ReturnCode::kNone;
+  net_.SendAck(0, message.seq);
+  g_.state.EventPending = true;
+  ApplyRandomEvent(g_, *player, *event, *country, *variant);
+  g_.show->RedrawMap();
+  g_.show->RefreshCommentary();
+  g_.show->RefreshPanels();
+  g_.show->Play(Cue::Bonus);
   return ReturnCode::kNone;
 }
 

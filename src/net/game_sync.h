@@ -13,6 +13,8 @@
 #include "net/transport.h"
 #include "rules/game_core.h"
 #include "rules/move.h"
+#include "rules/presentation.h"
+#include "rules/statistics.h"
 
 namespace tumbra {
 
@@ -22,6 +24,10 @@ constexpr const char* kWeAreMovingKeyword = "WeAreMoving";
 constexpr const char* kNoThankYaKeyword = "NoThankYa";
 constexpr const char* kUncleKeyword = "Uncle";
 constexpr const char* kLetsCallThisKeyword = "LetsCallThis";
+constexpr const char* kLotsOfStuffChangedKeyword = "LotsOfStuffChanged";
+constexpr const char* kNewPortKeyword = "NewPort";
+constexpr const char* kStatUpdateKeyword = "StatUpdate";
+constexpr const char* kHangOnToYourHatsKeyword = "HangOnToYourHats";
 
 // A troop move's value read back: troops, source and destination.
 struct PackedTroopMove {
@@ -40,9 +46,26 @@ class GameSync {
   // A country (1..N) or a body of water (its map value) renamed here.
   void AnnounceRename(std::int32_t place, const std::string& name);
 
+  // Host: what its own draws decided (a chaotic conquest, a port destroyed by chance), with the
+  // statistics, so every client agrees.
+  void AnnounceOutcome(Outcome what, std::int32_t country);
+  // Host: a random event it drew, before it applies it.
+  void AnnounceEvent(int player, int event, std::int32_t country, int variant);
+  // Host: every country and the statistics, to one client (`connection`) or all (0).
+  void SendWholeState(int connection);
+
   ReturnCode OnMessage(int connection, const NetMessage& message);
 
+  // The texts of the host's messages.
+  static std::string BuildCountries(const Map& map);
+  static std::string BuildStats(const Statistics& stats);
+
  private:
+  // Client: the host's word on the world.
+  ReturnCode OnCountries(const NetMessage& message);
+  ReturnCode OnNewPort(const NetMessage& message);
+  ReturnCode OnStats(const NetMessage& message);
+  ReturnCode OnEvent(const NetMessage& message);
   // Host: to every seated client but `origin` (0 excludes none); client: to the host.
   void Send(const std::string& body, int origin);
   struct MoveHeader {

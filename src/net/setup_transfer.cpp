@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/settings_table.h"
+#include "net/country_fields.h"
 #include "net/lobby.h"
 
 namespace tumbra {
@@ -20,35 +21,6 @@ constexpr const char* kOptionKeys[] = {
 constexpr int kFirstOptionField = 2;
 
 bool KeptByClient(const std::string& key) { return key == "Borders" || key == "AISpeed"; }
-
-// A country as "colour@type@owner@troops", the values a saved game may hold.
-struct CountryValues {
-  std::int32_t colour, type, owner, troops;
-};
-
-std::optional<CountryValues> ReadCountry(const std::string& text) {
-  CountryValues v{};
-  std::int32_t* parts[] = {&v.colour, &v.type, &v.owner, &v.troops};
-  const std::int32_t high[] = {kNumColors, 3, kNumSlots, 999};
-  std::size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t at = text.find('@', start);
-    if ((i < 3) != (at != std::string::npos)) return std::nullopt;
-    const std::string piece = text.substr(start, i < 3 ? at - start : std::string::npos);
-    NetMessage one;
-    one.fields = {piece};
-    const std::optional<std::int32_t> n = one.NumberField(1, 0, high[i]);
-    if (!n) return std::nullopt;
-    *parts[i] = *n;
-    start = at + 1;
-  }
-  return v;
-}
-
-std::string Country(const Map& map, int c) {
-  return std::to_string(map.CountryColor(c)) + "@" + std::to_string(map.CountryType(c)) + "@" +
-         std::to_string(map.Owner(c)) + "@" + std::to_string(map.TroopCount(c));
-}
 
 }  // namespace
 
@@ -78,9 +50,7 @@ std::string SetupTransfer::BuildOptions(const GameState& state, const Map& map) 
 }
 
 std::string SetupTransfer::BuildCountryData(const Map& map) {
-  std::string text = kCountryDataKeyword;
-  for (int c = 1; c <= map.NumberOfCountries(); ++c) text += "," + Country(map, c);
-  return text;
+  return kCountryDataKeyword + CountryFields(map);
 }
 
 std::string SetupTransfer::BuildLandNames(const Map& map) {
@@ -278,21 +248,9 @@ ReturnCode SetupTransfer::OnOptions(const NetMessage& message) {
 }
 
 bool SetupTransfer::TakeCountryData(const NetMessage& message) {
-  const int n = staged_.NumberOfCountries();
-  if (message.FieldCount() != n + 1) return false;
-  std::vector<CountryValues> read;
-  for (int c = 1; c <= n; ++c) {
-    const std::optional<CountryValues> v = ReadCountry(message.Field(c + 1));
-    if (!v) return false;
-    read.push_back(*v);
-  }
-  for (int c = 1; c <= n; ++c) {
-    const CountryValues& v = read[static_cast<std::size_t>(c - 1)];
-    staged_.CountryColor(c) = v.colour;
-    staged_.SetCountryType(c, v.type);
-    staged_.Owner(c) = static_cast<std::int16_t>(v.owner);
-    staged_.TroopCount(c) = v.troops;
-  }
+  const auto read = ReadCountryFields(message, staged_.NumberOfCountries());
+  if (!read) return false;
+  StoreCountries(staged_, *read);
   return true;
 }
 

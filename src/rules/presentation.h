@@ -68,6 +68,9 @@ class Presentation {
   virtual void AnnounceOutcome(Outcome /*what*/, std::int32_t /*country*/) {}
   // A player renamed a country or a water body (its map value); every copy takes the name.
   virtual void AnnounceRename(std::int32_t /*place*/, const std::string& /*name*/) {}
+  // A host announces a random event it drew, before applying it with the same values.
+  virtual void AnnounceEvent(int /*player*/, int /*event*/, std::int32_t /*country*/,
+                             int /*variant*/) {}
 };
 
 }  // namespace tumbra

@@ -147,7 +147,7 @@ void CheckRandomEvent(GameCore& g, int player) {
     return;
   }
   const int variant = Int(g.rng.Draw() * 3) + 1;
-  // A host sends the event to its clients here, with the network code.
+  if (s.NetRole == kNetHost) g.show->AnnounceEvent(player, event, country, variant);
   ApplyRandomEvent(g, player, event, country, variant);
   g.show->RedrawMap();
   g.show->RefreshCommentary();
