@@ -334,7 +334,7 @@ TEST_F(NetworkGameStartTest, AClientWhoseScreenIsTooSmallLeavesAndTheOtherStillG
 // every move and pass reaches every copy, and all of them keep the same world.
 struct SyncRules {
   const char* name;
-  std::int16_t conquer, ports;
+  std::int16_t conquer, ports, events;
   int rounds;
 };
 
@@ -346,8 +346,8 @@ TEST_P(NetworkGameSyncTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
   s.Settings.Resolution = 1;
   s.Settings.Conquer = GetParam().conquer;
   s.Settings.Ports = GetParam().ports;
+  s.Settings.Events = GetParam().events;
   s.Settings.HQSelect = kHQAutomatic;
-  s.Settings.Events = kEventsOff;
   s.Players[1].PlayerKind = kKindComputer;
   for (Program* p : {&host, &alice, &bob}) {
     p->platform.onDoEvents = [this, p] {
@@ -368,10 +368,20 @@ TEST_P(NetworkGameSyncTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
   };
   const int rounds = GetParam().rounds;
   for (int i = 0; i < 20000 && s.TurnCounter < rounds && s.AppState == kAppPlaying; ++i) {
-    for (Program* p : {&host, &alice, &bob}) GameTimerTick(p->game);
+    for (Program* p : {&host, &alice, &bob}) {
+      p->platform.clockMs += 20;  // the game timer's pace
+      GameTimerTick(p->game);
+    }
     humanPasses(alice, 2);
     humanPasses(bob, 3);
     TickAll();
+  }
+  if (GetParam().events != kEventsOff) {
+    // Luck came to the players who sit at the clients, and their copies heard of it in time.
+    int clientEvents = 0;
+    for (const LogEntry& e : host.game.log)
+      clientEvents += e.kind == LogKind::Event && (e.player == 2 || e.player == 3);
+    EXPECT_GT(clientEvents, 0);
   }
   ASSERT_TRUE(s.TurnCounter >= rounds || s.AppState != kAppPlaying)
       << "round " << s.TurnCounter << " turn " << s.Turn << "/" << s.Phase << " alice "
@@ -412,8 +422,10 @@ TEST_P(NetworkGameSyncTest, MovesMadeAnywhereKeepEveryCopyTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, NetworkGameSyncTest,
-    ::testing::Values(SyncRules{"PlainRules", kConquerNeutral, kPortsDestroyed, 6},
-                      SyncRules{"ChaosAndPortsByChance", kConquerChaos, kPortsByChance, 25}),
+    ::testing::Values(
+        SyncRules{"PlainRules", kConquerNeutral, kPortsDestroyed, kEventsOff, 6},
+        SyncRules{"ChaosAndPortsByChance", kConquerChaos, kPortsByChance, kEventsOff, 25},
+        SyncRules{"FrequentEvents", kConquerNeutral, kPortsKept, kEventsFrequent, 30}),
     [](const ::testing::TestParamInfo<SyncRules>& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkGameStartTest, AChatLineReachesEveryScreenThroughTheHost) {
@@ -426,6 +438,25 @@ TEST_F(NetworkGameStartTest, AChatLineReachesEveryScreenThroughTheHost) {
   // The sender sees its own line once, from its echo.
   EXPECT_EQ(alice.game.network.chat.Rows().back().text, "hello all");
   EXPECT_TRUE(alice.game.network.chat.Rows()[kChatRows - 2].text.empty());
+}
+
+TEST_F(NetworkGameStartTest, AClientsTurnBeginsOnceItsHostHasGoneQuiet) {
+  host.game.state.Settings.Resolution = 1;
+  host.game.state.Settings.HQSelect = kHQAutomatic;
+  PlayThroughLobbyAndTransfer();
+  ASSERT_TRUE(RunUntil([&] { return alice.game.state.NetState == kNetStateTransferDone; }));
+  StartJoinedGame(alice.game);
+  GameState& a = alice.game.state;
+  a.Turn = 2;
+  a.Phase = kPhaseReinforce;
+  a.Flags = TurnFlags{};
+  const std::int64_t heard = alice.game.network.transport.LastArrivalMs();
+  alice.platform.clockMs = heard + kHostQuietMs - 1;
+  PassTurn(alice.game);
+  EXPECT_EQ(a.Phase, kPhaseReinforce);  // the host may still have news for this turn
+  alice.platform.clockMs = heard + kHostQuietMs;
+  PassTurn(alice.game);
+  EXPECT_EQ(a.Phase, kPhaseAct);
 }
 
 TEST(TroopMoveValue, TravelsAsOneNumberAndComesBackWhole) {

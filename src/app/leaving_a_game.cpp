@@ -40,7 +40,7 @@ void ResignPressed(Game& g) {
   if (s.Turn < 1 || s.Turn > kNumSlots) return;
   if (s.Players[s.Turn].PlayerKind != kKindHuman || s.Phase != kPhaseReinforce) return;
   const Move resign = ResignMove(s.Turn, s.Phase);
-  if (!CheckMove(g, resign).legal()) return;
+  if (!CheckMove(g, resign).legal() || !HostHeardThisTurn(g)) return;
   if (g.platform.ShowMessage(ResignQuestion(g), "Resign", MessageButtons::YesNo,
                              MessageIcon::Question) == MessageResult::No)
     return;

@@ -109,6 +109,14 @@ void SendGameToClients(Game& g) {
   g.state.AppState = kAppPlaying;
 }
 
+bool HostHeardThisTurn(Game& g) {
+  GameState& s = g.state;
+  if (s.NetRole != kNetClient || s.Flags.HostHeard) return true;
+  if (g.platform.NowMs() - g.network.transport.LastArrivalMs() < kHostQuietMs) return false;
+  s.Flags.HostHeard = true;
+  return true;
+}
+
 void NetTimerTick(Game& g) {
   NetworkSession& n = g.network;
   if (n.pumping || n.transport.Role() == kNetNone) return;

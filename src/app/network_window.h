@@ -22,6 +22,12 @@ void LeaveNetworkGame(Game& g);
 // Host: the started game goes to every client while the window shows the transfer's progress;
 // play begins when the last client has the whole map.
 void SendGameToClients(Game& g);
+// A client's own turn starts only once the link from its host has been quiet for a moment, so
+// what the host decided at the turn's start (a random event) arrives before the first move.
+// True on a host and without a network game.
+bool HostHeardThisTurn(Game& g);
+constexpr int kHostQuietMs = 300;
+
 // One tick of the network timer: the host takes waiting connection requests into its lobby,
 // then the connections are pumped.
 void NetTimerTick(Game& g);

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "rules/random_events.h"
 #include "app/game_loop.h"
+#include "app/network_window.h"
 #include "app/play_tick.h"
 #include "app/status_lines.h"
 #include "app/status_panels.h"
@@ -144,6 +145,7 @@ void PlayTick(Game& g) {
     }
   }
   if (WaitsForInput(p.PlayerKind)) return;
+  if (!HostHeardThisTurn(g)) return;
   ComputerPlays(g, t);
 }
 

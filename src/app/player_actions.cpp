@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "app/network_window.h"
 #include "rules/move.h"
 #include "rules/move_apply.h"
 #include "rules/move_check.h"
@@ -48,6 +49,8 @@ void DoAction(Game& g, std::int32_t country, std::int16_t& player, std::int16_t&
   if (!IsLandValue(country) || country < 1 || country > g.map->NumberOfCountries()) return;
   if (player < 1 || player > kNumSlots) return;
   if (g.state.Players[player].PlayerCountries < 0) return;
+  // A client's turn begins once its host has had its say.
+  if (!HostHeardThisTurn(g)) return;
   const Move move = MoveOfClick(g, country, player, phase);
   // A new source click forgets the old source, even when it is turned down.
   if (move.kind == MoveKind::ChooseSource && !g.state.Flags.MoveSourceChosen) g.state.MoveSource = 0;

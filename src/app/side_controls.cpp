@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/game.h"
+#include "app/network_window.h"
 #include "app/messages.h"
 #include "app/player_controls.h"
 #include "base/random.h"
@@ -40,7 +41,7 @@ std::int32_t MoveSourceTroops(const Game& g) {
 void PassTurn(Game& g) {
   GameState& s = g.state;
   const Move pass = PassMove(s.Turn, s.Phase);
-  if (!CheckMove(g, pass).legal()) return;
+  if (!CheckMove(g, pass).legal() || !HostHeardThisTurn(g)) return;
   ApplyMove(g, pass, MoveShow::AtOnce);
   if (s.Phase == kPhaseMoveSource || s.Phase == kPhaseMoveDestination)
     NextTurn(g);

@@ -135,6 +135,7 @@ void NetTransport::ReceiveStep(int row, NetHandler& handler) {
     if (link.connection) link.connection->Close();
   }
   if (frame) {
+    if (platform_) lastArrivalMs_ = platform_->NowMs();
     ReturnCode code = DispatchMessage(connection, *frame, handler);
     if (code == ReturnCode::kGimmeAnotherChance) {
       if (platform_) platform_->DoEvents();

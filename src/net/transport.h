@@ -75,6 +75,9 @@ class NetTransport {
   const MessageQueue& MsgQ(int connection) const;
   const ReceiveBuffer& StringQ(int connection) const;
 
+  // When a frame last arrived on any connection (the platform's clock), 0 before the first.
+  std::int64_t LastArrivalMs() const { return lastArrivalMs_; }
+
   SequenceCounter& Sequence() { return sequence_; }
   const SequenceCounter& Sequence() const { return sequence_; }
   std::int32_t AckTimeout() const { return ackTimeout_; }
@@ -94,6 +97,7 @@ class NetTransport {
   Platform* platform_;
   SequenceCounter sequence_;
   std::int32_t ackTimeout_ = 250;
+  std::int64_t lastArrivalMs_ = 0;
   std::array<Link, kNetRows + 1> links_{};  // row 0 stays empty
 };
 

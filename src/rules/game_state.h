@@ -63,6 +63,8 @@ struct TurnFlags {
   bool PassPressed = false;
   bool RoomChecked = false;
   bool EventCheckedThisTurn = false;
+  // A network client has heard everything its host had to say at the start of this turn.
+  bool HostHeard = false;
 };
 
 struct StrengthResults {

@@ -41,6 +41,7 @@ void NextTurn(GameCore& g) {
   f.MoveSourceChosen = false;
   f.MoveDone = false;
   f.RoomChecked = false;
+  f.HostHeard = false;
   // The phase changes too: a Pass left over from the last player must not block this one's.
   f.PassPressed = false;
   g.show->TurnBegun();
