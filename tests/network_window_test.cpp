@@ -459,6 +459,38 @@ TEST_F(NetworkGameStartTest, AClientsTurnBeginsOnceItsHostHasGoneQuiet) {
   EXPECT_EQ(a.Phase, kPhaseAct);
 }
 
+TEST_F(NetworkGameStartTest, AClientLeavingMidGameLeavesItsSeatToTheComputer) {
+  host.game.state.Settings.Resolution = 1;
+  host.game.state.Settings.HQSelect = kHQAutomatic;
+  PlayThroughLobbyAndTransfer();
+  ASSERT_TRUE(RunUntil([&] { return alice.game.state.NetState == kNetStateTransferDone; }));
+  StartJoinedGame(alice.game);
+  OnMenuCommand(alice.game, MenuCommand::Exit);
+  ASSERT_TRUE(RunUntil([&] { return host.game.state.Players[2].PlayerKind == kKindComputer; }));
+  EXPECT_EQ(host.game.state.Players[2].PlayerPersonality, 1);
+  EXPECT_EQ(host.game.network.lobby.ConnectionOfSlot(2), 0);
+  EXPECT_EQ(host.game.state.AppState, kAppPlaying);
+  EXPECT_TRUE(host.platform.messages.empty());
+}
+
+TEST_F(NetworkGameStartTest, TheHostLeavingMidGameSendsItsClientsBackToTheTitle) {
+  host.game.state.Settings.Resolution = 1;
+  PlayThroughLobbyAndTransfer();
+  for (Program* p : {&alice, &bob}) {
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetState == kNetStateTransferDone; }));
+    StartJoinedGame(p->game);
+  }
+  host.platform.answers.push_back(MessageResult::Yes);
+  OnMenuCommand(host.game, MenuCommand::AbortGame);
+  for (Program* p : {&alice, &bob}) {
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetRole == kNetNone; }));
+    ASSERT_FALSE(p->platform.messages.empty());
+    EXPECT_EQ(p->platform.messages.back().title, "No Server");
+    EXPECT_EQ(p->game.state.AppState, kAppRebuildTitle);
+    EXPECT_TRUE(p->game.window.Item(MenuCommand::NewGameNewMap).enabled);
+  }
+}
+
 TEST(TroopMoveValue, TravelsAsOneNumberAndComesBackWhole) {
   const std::int32_t value = PackTroopMove(12, 7, 345);
   EXPECT_EQ(value, 12 * 1000000 + 7 * 1000 + 345);
@@ -504,6 +536,12 @@ TEST_F(NetworkGameStartTest, TheHostTakesNoMoveAClientMayNotMake) {
     EXPECT_EQ(s.Phase, kPhaseReinforce) << c.name;
     EXPECT_EQ(host.game.map->TroopCount(aliceCountry), troops) << c.name;
   }
+  // Bob's copy gets the host's world back.
+  bool corrected = false;
+  for (int slot = 1; slot <= kQueueSlots; ++slot)
+    corrected |= host.game.network.transport.MsgQ(bobs).Slot(slot).find("@LotsOfStuffChanged,") !=
+                 std::string::npos;
+  EXPECT_TRUE(corrected);
   // Nothing of it was passed on to Alice.
   EXPECT_TRUE(host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2)).Empty() ||
               host.game.network.transport.MsgQ(host.game.network.lobby.ConnectionOfSlot(2))

@@ -59,6 +59,8 @@ void EndWonGame(Game& g, int winner) {
   SetCommentary(g, won);
   SetCommentaryPlainColors(g);
   g.state.AppState = kAppWindowHolds;
+  // Every client ends on the host's world and figures.
+  if (g.state.NetRole == kNetHost) g.network.sync.SendWholeState(0);
   g.platform.ShowWindow(WindowId::GameOver, false);
 }
 

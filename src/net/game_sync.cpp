@@ -150,8 +150,10 @@ std::optional<GameSync::MoveHeader> GameSync::ReadHeader(int connection,
   const std::optional<std::int32_t> phase = message.NumberField(3, 1, 4);
   if (message.FieldCount() != fieldCount || !player || !phase ||
       !FromItsSeat(connection, *player)) {
-    // Taken, so it is not offered again, and ignored.
+    // Taken, so it is not offered again, and ignored; a client's copy that made it gets the
+    // host's world back.
     net_.SendAck(connection, message.seq);
+    SendWholeState(connection);
     return std::nullopt;
   }
   return MoveHeader{*player, *phase};
@@ -182,6 +184,8 @@ ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move
   // A move the rules turn down never changes this copy; it is taken so it is not sent again.
   if (!CheckMove(g_, move).legal()) {
     net_.SendAck(connection, message.seq);
+    // The sender's copy went its own way: it gets the host's world back.
+    SendWholeState(connection);
     return ReturnCode::kNone;
   }
   GameState& s = g_.state;
