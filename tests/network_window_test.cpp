@@ -457,6 +457,17 @@ TEST_F(NetworkGameStartTest, AClientsTurnBeginsOnceItsHostHasGoneQuiet) {
   alice.platform.clockMs = heard + kHostQuietMs;
   PassTurn(alice.game);
   EXPECT_EQ(a.Phase, kPhaseAct);
+
+  // Bob's turn is his own: Alice's copy passes nothing for him.
+  a.Turn = 3;
+  a.Phase = kPhaseReinforce;
+  a.Flags = TurnFlags{};
+  a.Flags.HostHeard = true;
+  PassTurn(alice.game);
+  EXPECT_EQ(a.Phase, kPhaseReinforce);
+  EXPECT_TRUE(alice.game.network.transport.MsgQ(0).Empty() ||
+              alice.game.network.transport.MsgQ(0).Head().find("NoThankYa,3") ==
+                  std::string::npos);
 }
 
 TEST_F(NetworkGameStartTest, AClientLeavingMidGameLeavesItsSeatToTheComputer) {

@@ -40,6 +40,8 @@ std::int32_t MoveSourceTroops(const Game& g) {
 
 void PassTurn(Game& g) {
   GameState& s = g.state;
+  // Only a player at this computer passes here; the others pass where they sit.
+  if (s.Turn < 1 || s.Turn > kNumSlots || s.Players[s.Turn].PlayerKind != kKindHuman) return;
   const Move pass = PassMove(s.Turn, s.Phase);
   if (!CheckMove(g, pass).legal() || !HostHeardThisTurn(g)) return;
   ApplyMove(g, pass, MoveShow::AtOnce);

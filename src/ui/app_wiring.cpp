@@ -27,7 +27,13 @@ void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
       }
       case TimerId::Ball: BallTimerTick(game); break;
       case TimerId::Flash: FlashTimerTick(game); break;
-      case TimerId::Net: NetTimerTick(game); break;
+      case TimerId::Net: {
+        // Moves from the other copies change the window's model as clicks do.
+        const auto before = game.window.revision;
+        NetTimerTick(game);
+        if (game.window.revision != before) window.Sync();
+        break;
+      }
     }
   });
 }
