@@ -12,6 +12,7 @@
 #include "app/side_controls.h"
 #include "fx/debris.h"
 #include "map/map.h"
+#include "net/frame.h"
 #include "net/game_sync.h"
 #include "net/payload.h"
 #include "app/game.h"
@@ -72,6 +73,18 @@ class NetworkWindowTest : public ::testing::Test {
     ASSERT_TRUE(PressJoin(p.game, "  localhost "));
     ASSERT_TRUE(RunUntil([&] { return p.game.state.NetState == kNetStateChoosing &&
                                       p.game.network.lobby.ListReceived(); }));
+  }
+  // Joins as Join does, keeping the connection's own end so a test can write raw bytes on it.
+  Connection* JoinKeepingTheWire(Program& p) {
+    p.game.state.NetRole = kNetClient;
+    OpenNetworkWindow(p.game);
+    std::unique_ptr<Connection> wire = sockets.Connect("localhost", p.game.state.NetPort);
+    Connection* raw = wire.get();
+    if (!p.game.network.lobby.Joined(std::move(wire))) return nullptr;
+    if (!RunUntil([&] { return p.game.state.NetState == kNetStateChoosing &&
+                               p.game.network.lobby.ListReceived(); }))
+      return nullptr;
+    return raw;
   }
   void TakeSeat(Program& p, int slot, const std::string& name) {
     PressSeat(p.game, slot, name);
@@ -500,6 +513,50 @@ TEST_F(NetworkGameStartTest, TheHostLeavingMidGameSendsItsClientsBackToTheTitle)
     EXPECT_EQ(p->game.state.AppState, kAppRebuildTitle);
     EXPECT_TRUE(p->game.window.Item(MenuCommand::NewGameNewMap).enabled);
   }
+}
+
+// A client that sends garbage during the game: the host takes no harm, and one whose bytes never
+// make a frame is cut off and its seat goes on as a computer.
+TEST_F(NetworkGameStartTest, GarbageFromAClientMidGameChangesNothingAndEndlessBytesCutItOff) {
+  host.game.state.Settings.Resolution = 1;
+  host.game.state.Settings.HQSelect = kHQAutomatic;
+  Connection* bobsWire = nullptr;
+  host.platform.onModal = [&](WindowId) {
+    if (++hostModals == 1) {
+      Join(alice);
+      TakeSeat(alice, 2, "Alice");
+      bobsWire = JoinKeepingTheWire(bob);
+      ASSERT_NE(bobsWire, nullptr);
+      TakeSeat(bob, 3, "Bob");
+      ASSERT_TRUE(RunUntil([&] { return !host.game.network.lobby.WindowShown(); }));
+      return;
+    }
+    ASSERT_TRUE(RunUntil([&] { return host.game.state.NetState == kNetStateTransferDone; },
+                         200000));
+  };
+  OnMenuCommand(host.game, MenuCommand::NewGameNewMap);
+  ASSERT_NE(bobsWire, nullptr);
+  const Map before = *host.game.map;
+  const GameState& s = host.game.state;
+  const std::int16_t turn = s.Turn, phase = s.Phase;
+  for (const std::string& junk :
+       {std::string("no frame at all"), std::string("$1234@77@WeAreMoving,3,1,1%"),
+        std::string("$%$@@%"), std::string("$0@0@WeAreMoving,3,1,99999%"),
+        std::string("$") + std::string(500, '@') + "%"}) {
+    bobsWire->Send(junk);
+    for (int i = 0; i < 5; ++i) NetTimerTick(host.game);
+  }
+  EXPECT_EQ(s.Turn, turn);
+  EXPECT_EQ(s.Phase, phase);
+  for (int c = 1; c <= before.NumberOfCountries(); ++c) {
+    EXPECT_EQ(host.game.map->Owner(c), before.Owner(c));
+    EXPECT_EQ(host.game.map->TroopCount(c), before.TroopCount(c));
+  }
+  EXPECT_EQ(host.game.state.Players[3].PlayerKind, kKindNetwork);
+
+  bobsWire->Send("$" + std::string(kMaxFrameLength + 10, 'x'));
+  ASSERT_TRUE(RunUntil([&] { return host.game.state.Players[3].PlayerKind == kKindComputer; }));
+  EXPECT_EQ(host.game.state.AppState, kAppPlaying);
 }
 
 TEST(TroopMoveValue, TravelsAsOneNumberAndComesBackWhole) {
