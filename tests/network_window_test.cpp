@@ -604,6 +604,14 @@ TEST_F(NetworkGameStartTest, TheHostTakesNoMoveAClientMayNotMake) {
     EXPECT_EQ(s.Phase, kPhaseReinforce) << c.name;
     EXPECT_EQ(host.game.map->TroopCount(aliceCountry), troops) << c.name;
   }
+  // A move that still does not fit long after it first came is given up, and Bob corrected.
+  const NetMessage late = ReadPayload(MessagePayload(500, "NoThankYa,3,1")).message;
+  EXPECT_EQ(host.game.network.dispatch.OnMessage(bobs, late), ReturnCode::kGimmeAnotherChance);
+  host.platform.clockMs += kOutOfTurnGiveUpMs - 1;
+  EXPECT_EQ(host.game.network.dispatch.OnMessage(bobs, late), ReturnCode::kGimmeAnotherChance);
+  host.platform.clockMs += 1;
+  EXPECT_EQ(host.game.network.dispatch.OnMessage(bobs, late), ReturnCode::kNone);
+  EXPECT_EQ(s.Turn, 2);
   // Bob's copy gets the host's world back.
   bool corrected = false;
   for (int slot = 1; slot <= kQueueSlots; ++slot)

@@ -179,6 +179,24 @@ ReturnCode GameSync::OnMessage(int connection, const NetMessage& message) {
   return OnEvent(message);
 }
 
+ReturnCode GameSync::NotYet(int connection, const NetMessage& message) {
+  if (net_.Role() != kNetHost || connection < 1 || connection > kNetRows) {
+    return ReturnCode::kGimmeAnotherChance;
+  }
+  Waiting& w = waiting_[static_cast<std::size_t>(connection)];
+  const std::int64_t now = g_.platform.NowMs();
+  if (w.seq != message.seq) {
+    w = {message.seq, now};
+    return ReturnCode::kGimmeAnotherChance;
+  }
+  if (now - w.since < kOutOfTurnGiveUpMs) return ReturnCode::kGimmeAnotherChance;
+  // Long past its turn: that client's copy went its own way; it gets the host's world back.
+  w = {};
+  net_.SendAck(connection, message.seq);
+  SendWholeState(connection);
+  return ReturnCode::kNone;
+}
+
 ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move& move,
                            bool endsTurn) {
   // A move the rules turn down never changes this copy; it is taken so it is not sent again.
@@ -220,20 +238,20 @@ ReturnCode GameSync::OnMoving(int connection, const NetMessage& message) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
-  if (s.Turn != player) return ReturnCode::kGimmeAnotherChance;
+  if (s.Turn != player) return NotYet(connection, message);
   if (s.Players[player].PlayerCountries == 0) {
     return Apply(connection, message, HQChoice(player, s.Phase, *value), true);
   }
   switch (phase) {
     case kPhaseReinforce:
-      if (s.Phase != kPhaseReinforce) return ReturnCode::kGimmeAnotherChance;
+      if (s.Phase != kPhaseReinforce) return NotYet(connection, message);
       return Apply(connection, message, Reinforcement(player, *value), false);
     case kPhaseAct:
-      if (s.Phase != kPhaseAct) return ReturnCode::kGimmeAnotherChance;
+      if (s.Phase != kPhaseAct) return NotYet(connection, message);
       return Apply(connection, message, ActionOn(player, *value), false);
     case kPhaseMoveDestination: {
       // The source click never travels, so this copy is still choosing the source.
-      if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
+      if (s.Phase != kPhaseMoveSource) return NotYet(connection, message);
       const PackedTroopMove t = UnpackTroopMove(*value);
       return Apply(connection, message,
                    TroopMove(player, kPhaseMoveSource, t.source, t.destination, t.troops), true);
@@ -256,12 +274,12 @@ ReturnCode GameSync::OnPass(int connection, const NetMessage& message) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
-  if (s.Turn != player) return ReturnCode::kGimmeAnotherChance;
+  if (s.Turn != player) return NotYet(connection, message);
   if (phase > kPhaseAct) {
-    if (s.Phase != kPhaseMoveSource) return ReturnCode::kGimmeAnotherChance;
+    if (s.Phase != kPhaseMoveSource) return NotYet(connection, message);
     return Apply(connection, message, PassMove(player, kPhaseMoveSource), true);
   }
-  if (s.Phase != phase) return ReturnCode::kGimmeAnotherChance;
+  if (s.Phase != phase) return NotYet(connection, message);
   return Apply(connection, message, PassMove(player, s.Phase), false);
 }
 

@@ -5,6 +5,7 @@
 // that player's seat.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@
 namespace tumbra {
 
 class NetLobby;
+
+// How long the host waits for a client's move to fit the game before it corrects that client.
+constexpr std::int64_t kOutOfTurnGiveUpMs = 10000;
 
 constexpr const char* kWeAreMovingKeyword = "WeAreMoving";
 constexpr const char* kNoThankYaKeyword = "NoThankYa";
@@ -82,6 +86,9 @@ class GameSync {
   // client's own move coming back.
   bool FromItsSeat(int connection, int player) const;
   bool IsOwn(int player) const;
+  // Host: a move that does not fit the turn yet comes again; one that still does not after
+  // kOutOfTurnGiveUpMs is taken and dropped, and its sender is sent the host's world.
+  ReturnCode NotYet(int connection, const NetMessage& message);
   // Applies a received move as a click would be, then ends the phase or the turn.
   ReturnCode Apply(int connection, const NetMessage& message, const Move& move, bool endsTurn);
 
@@ -90,6 +97,12 @@ class GameSync {
   NetLobby& lobby_;
   // While a received move is applied: its connection, so the relay skips it.
   int applyingFrom_ = -1;
+  // Host: per connection, the message answered "not yet" and since when.
+  struct Waiting {
+    std::int32_t seq = 0;
+    std::int64_t since = 0;
+  };
+  std::array<Waiting, kNetRows + 1> waiting_{};
 };
 
 }  // namespace tumbra
