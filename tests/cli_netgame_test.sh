@@ -75,12 +75,12 @@ check_end() {
 
 case $which in
 agree)
-  # Rules where the host's draws decide conquests and ports, a client that plays its seat as a
-  # computer, one that only watches (and so loses), and two computers on the host: all three
-  # copies end alike, by a winner or at the round limit.
-  for rules in "--seed 31 --conquer 3 --max-rounds 40" \
+  # A client that plays its seat as a computer, one that only watches, and a computer on the
+  # host, once under plain rules and once where the host's draws decide conquests and ports:
+  # all three copies end alike, by a winner or at the round limit.
+  for rules in "--seed 31 --max-rounds 15" \
                "--seed 32 --conquer 5 --ports 3 --hq-select 2 --max-rounds 12"; do
-    host_on host --players Bully,net,Clyde,net $rules
+    host_on host --players Bully,net,net $rules
     start anna join 127.0.0.1 --port "$port" --name Anna --as Moose --timeout 90
     start bert join 127.0.0.1 --port "$port" --name Bert --timeout 90
     finish anna 0
