@@ -78,7 +78,7 @@ agree)
   # A client that plays its seat as a computer, one that only watches, and a computer on the
   # host, once under plain rules and once where the host's draws decide conquests and ports:
   # all three copies end alike, by a winner or at the round limit.
-  for rules in "--seed 31 --max-rounds 15" \
+  for rules in "--seed 31 --max-rounds 30" \
                "--seed 32 --conquer 5 --ports 3 --hq-select 2 --max-rounds 12"; do
     host_on host --players Bully,net,net $rules
     start anna join 127.0.0.1 --port "$port" --name Anna --as Moose --timeout 90

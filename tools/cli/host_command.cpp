@@ -16,6 +16,7 @@
 #include "tools/cli/host_game.h"
 #include "tools/cli/net_game.h"
 #include "tools/cli/net_session.h"
+#include "tools/cli/net_timer_platform.h"
 #include "tools/cli/personality_names.h"
 #include "tools/cli/seat_changes.h"
 
@@ -162,7 +163,10 @@ int RunHost(const std::vector<std::string>& args, const std::string& programFold
     err << "tumbra-cli host: there is no network here\n";
     return kExitNoNetwork;
   }
-  Game g(platform, o.play.seed);
+  // The network timer runs among the events, as in the game's window.
+  NetTimerPlatform desktop(platform);
+  Game g(desktop, o.play.seed);
+  desktop.SetNetTimerTick([&g] { NetTimerTick(g); });
   GameState& s = g.state;
   SetUpHeadlessProgram(g, programFolder);
   AnnouncingPresentation presentation(g);

@@ -16,6 +16,7 @@
 #include "tools/cli/cli_args.h"
 #include "tools/cli/net_game.h"
 #include "tools/cli/net_session.h"
+#include "tools/cli/net_timer_platform.h"
 #include "tools/cli/personality_names.h"
 
 namespace tumbra::cli {
@@ -186,7 +187,10 @@ int RunJoin(const std::vector<std::string>& args, const std::string& programFold
   }
   // The seed only drives this program's own computer player: the host's draws decide the rest.
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  Game g(platform, static_cast<std::uint64_t>(now));
+  // The network timer runs among the events, as in the game's window.
+  NetTimerPlatform desktop(platform);
+  Game g(desktop, static_cast<std::uint64_t>(now));
+  desktop.SetNetTimerTick([&g] { NetTimerTick(g); });
   GameState& s = g.state;
   SetUpHeadlessProgram(g, programFolder);
   AnnouncingPresentation presentation(g);
