@@ -61,16 +61,20 @@ stop() {
   unset "pid[$1]"
 }
 
-# expect_out NAME TEXT: NAME printed exactly TEXT.
+# lobby_out NAME: what NAME printed up to its game's end lines (which cli_netgame_test checks).
+lobby_out() { grep -vE '^(game|state) ' "$work/$1.out"; }
+
+# expect_out NAME TEXT: NAME printed exactly TEXT before its game's end lines.
 expect_out() {
-  [ "$(cat "$work/$1.out")" = "$2" ] || fail "$1 printed something else than: $2"
+  [ "$(lobby_out "$1")" = "$2" ] || fail "$1 printed something else than: $2"
 }
 
-# host_on NAME ARGS...: a host on a port the system chooses; its port in $port.
+# host_on NAME ARGS...: a host on a port the system chooses, of a short game once its lobby is
+# full; its port in $port.
 host_on() {
   local name=$1
   shift
-  start "$name" host --port 0 --timeout 60 "$@"
+  start "$name" host --port 0 --timeout 60 --resolution 1 --max-rounds 1 "$@"
   wait_line "$name" '^listening [0-9]+$'
   port=$(sed -n 's/^listening \([0-9]*\)$/\1/p' "$work/$name.out")
   [ "$port" -gt 0 ] || fail "$name listens on port '$port'"
@@ -96,9 +100,9 @@ splines"
   expect_out bert "seat $b
 splines"
   [ "$(head -1 "$work/host.out")" = "listening $port" ] || fail "the host's first line"
-  [ "$(tail -1 "$work/host.out")" = "lobby full" ] || fail "the host's last line"
+  [ "$(lobby_out host | tail -1)" = "lobby full" ] || fail "the host's last lobby line"
   joins=$(printf 'joined %s\n' "$a Anna" "$b Bert B" | sort)
-  [ "$(sed '1d;$d' "$work/host.out" | sort)" = "$joins" ] || fail "the host's joined lines"
+  [ "$(lobby_out host | sed '1d;$d' | sort)" = "$joins" ] || fail "the host's joined lines"
   ;;
 race)
   # Six clients at once for six network seats: those refused a seat taken a moment before ask
@@ -117,7 +121,7 @@ race)
 splines"
     grep -qx "joined $s Racer$n" "$work/host.out" || fail "the host did not see Racer$n in seat $s"
   done
-  [ "$(tail -1 "$work/host.out")" = "lobby full" ] || fail "the host's last line"
+  [ "$(lobby_out host | tail -1)" = "lobby full" ] || fail "the host's last lobby line"
   ;;
 left)
   # A client killed in the lobby frees its seat, which the next client takes.
@@ -172,7 +176,7 @@ lobby full"
   ;;
 ends)
   # Nobody comes: the host gives up when its time is out.
-  start lonely host --port 0 --players Bully,net --timeout 1
+  start lonely host --port 0 --players Bully,net --timeout 1 --resolution 1
   finish lonely 4
   port=$(sed -n 's/^listening \([0-9]*\)$/\1/p' "$work/lonely.out")
   expect_out lonely "listening $port"
@@ -216,6 +220,11 @@ host --players Bully,net --port -1
 host --players Bully,net --timeout 0
 host --players Bully,net --colour 3
 host --players Bully,net --players net,net
+host --players Bully,net --games 2
+host --players Bully,net --map a.map
+host --players Bully,net --seed x
+host --players Bully,net --max-rounds 0
+host --players Bully,net --bonus 6
 join
 join --name Anna
 join 127.0.0.1
@@ -232,6 +241,8 @@ join 127.0.0.1 --name Anna --port 0
 join 127.0.0.1 --name Anna --port 65536
 join 127.0.0.1 --name Anna --timeout 0
 join 127.0.0.1 --name Anna extra
+join 127.0.0.1 --name Anna --as Napoleon
+join 127.0.0.1 --name Anna --as
 CASES
   ;;
 *)

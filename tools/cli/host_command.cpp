@@ -1,15 +1,22 @@
 #include "tools/cli/host_command.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
+#include "app/game.h"
+#include "app/network_window.h"
 #include "net/lobby.h"
 #include "net/transport.h"
 #include "platform/network.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "tools/cli/announcing_presentation.h"
 #include "tools/cli/cli_args.h"
+#include "tools/cli/host_game.h"
+#include "tools/cli/net_game.h"
 #include "tools/cli/net_session.h"
+#include "tools/cli/net_timer_platform.h"
 #include "tools/cli/personality_names.h"
 #include "tools/cli/seat_changes.h"
 
@@ -18,18 +25,21 @@ namespace tumbra::cli {
 namespace {
 
 std::string Usage() {
-  return "usage: tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S]\n"
+  return "usage: tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S] [--seed N]\n"
+         "       [--max-rounds R] [the map and rules options of play]\n"
          "       SEAT: net (a seat for a network player) or a computer personality, as play\n"
          "       --players takes them; 2 to 6 seats, at least one of them net.\n"
          "       --port: 0 to 65535, 0 lets the system choose (default " +
          std::to_string(DefaultNetPort()) + ").\n"
          "       --timeout: 1 to 86400 seconds for the whole run (default 600).\n"
-         "       prints: listening PORT / joined SLOT NAME / left SLOT / lobby full\n"
-         "       exit: 0 lobby full, 2 bad option, 3 cannot listen, 4 timed out\n";
+         "       --seed: default from the clock. --events: default 1 (off).\n"
+         "       prints: listening PORT / joined SLOT NAME / left SLOT / lobby full /\n"
+         "       game 1 seed S (winner W NAME | draw) rounds R / state HASH\n"
+         "       exit: 0 played, 2 bad option, 3 cannot listen, 4 timed out\n";
 }
 
-// How long the host waits for every client to acknowledge that the lobby is full.
-constexpr auto kAckWait = std::chrono::seconds(10);
+// How long the host waits, once the game has ended, for its clients to finish and leave.
+constexpr auto kSettleTime = std::chrono::seconds(20);
 
 int BadOption(std::ostream& err, const std::string& message) {
   err << "tumbra-cli host: " << message << '\n' << Usage();
@@ -63,6 +73,18 @@ bool ParseSeats(const std::string& text, std::vector<int>& seats, std::string& e
   return true;
 }
 
+// Options of "play" that a network game has no use for.
+bool PlayOnly(const std::string& arg) {
+  for (const char* flag : {"--games", "--map", "--snapshots", "--snapshot-every", "--save-every",
+                           "--save-dir", "--scores", "--log"})
+    if (arg == flag) return true;
+  return false;
+}
+
+bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
+  return std::find(args.begin(), args.end(), flag) != args.end();
+}
+
 // The table the game's Players dialog would have made: computers, network seats, nobody.
 void SetUpSeats(GameState& s, const std::vector<int>& seats) {
   SetPlayerDefaults(s);
@@ -80,32 +102,38 @@ void SetUpSeats(GameState& s, const std::vector<int>& seats) {
   }
 }
 
-bool HasFreeRow(const NetTransport& net) {
+// Some client is still connected.
+bool AnyClient(const NetTransport& net) {
   for (int c = 1; c <= kNetRows; ++c)
-    if (net.NetArray(c) == 0) return true;
+    if (net.NetArray(c) != 0) return true;
   return false;
-}
-
-// Clients that connected, taken into the lobby while it takes them; the others wait unanswered.
-void AcceptWaiting(Listener& listener, NetLobby& lobby, const NetTransport& net) {
-  while (!lobby.LobbyClosed() && HasFreeRow(net)) {
-    std::unique_ptr<Connection> request = listener.Accept();
-    if (!request) return;
-    lobby.AcceptClient(std::move(request));
-  }
-}
-
-// Every client still there has acknowledged everything it was sent.
-bool AllHeard(const NetTransport& net) {
-  for (int c = 1; c <= kNetRows; ++c)
-    if (net.NetArray(c) > 0 && !net.MsgQ(c).Empty()) return false;
-  return true;
 }
 
 }  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& o, std::string& error) {
-  const ParsedArgs parsed = ParseArgs(args, {"port", "players", "timeout"});
+  // The host's own options here, the rest are those of "play".
+  std::vector<std::string> own, play;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--port" || a == "--players" || a == "--timeout") {
+      own.push_back(a);
+      if (i + 1 < args.size()) own.push_back(args[++i]);
+    } else if (PlayOnly(a)) {
+      error = a + " does not go with host";
+      return false;
+    } else {
+      play.push_back(a);
+    }
+  }
+  if (!HasFlag(play, "--seed")) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    play.insert(play.end(), {"--seed", std::to_string(std::chrono::duration_cast<
+                                           std::chrono::microseconds>(now).count() & INT64_MAX)});
+  }
+  if (!HasFlag(play, "--events")) play.insert(play.end(), {"--events", "1"});
+  if (!ParsePlayOptions(play, o.play, error)) return false;
+  const ParsedArgs parsed = ParseArgs(own, {"port", "players", "timeout"});
   if (!parsed.error.empty()) {
     error = parsed.error;
     return false;
@@ -124,49 +152,75 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& o, std:
   return ParseSeats(players->second, o.seats, error);
 }
 
-int RunHost(const std::vector<std::string>& args, Platform& platform, std::ostream& out,
-            std::ostream& err) {
+int RunHost(const std::vector<std::string>& args, const std::string& programFolder,
+            Platform& platform, std::ostream& out, std::ostream& err) {
   HostOptions o;
   std::string error;
   if (!ParseHostOptions(args, o, error)) return BadOption(err, error);
   const Deadline deadline(o.timeoutSeconds);
 
-  NetworkService* network = platform.Network();
-  if (network == nullptr) {
+  if (platform.Network() == nullptr) {
     err << "tumbra-cli host: there is no network here\n";
     return kExitNoNetwork;
   }
-  GameState state;
-  SetUpSeats(state, o.seats);
-  NetTransport net(kNetHost, &platform);
-  NetLobby lobby(state, net, nullptr, &platform);
-  lobby.OpenAsHost();
-  const std::unique_ptr<Listener> listener = network->Listen(o.port);
-  if (!listener || !listener->IsListening()) {
+  // The network timer runs among the events, as in the game's window.
+  NetTimerPlatform desktop(platform);
+  Game g(desktop, o.play.seed);
+  desktop.SetNetTimerTick([&g] { NetTimerTick(g); });
+  GameState& s = g.state;
+  SetUpHeadlessProgram(g, programFolder);
+  AnnouncingPresentation presentation(g);
+  g.show = &presentation;
+  SetUpSeats(s, o.seats);
+  UseRunOptions(g, o.play);
+  s.NetPort = static_cast<std::int32_t>(o.port);
+
+  // The lobby, as "New Game" opens it when the table has network seats.
+  s.NetRole = kNetHost;
+  s.NetState = kNetStateIdle;
+  s.AppState = kAppWindowHolds;
+  OpenNetworkWindow(g);
+  Listener* listener = g.network.listener.get();
+  if (s.NetRole != kNetHost || listener == nullptr || !listener->IsListening()) {
     err << "tumbra-cli host: cannot listen on port " << o.port << ": "
         << (listener ? listener->ErrorText() : "no sockets") << '\n';
     return kExitNoNetwork;
   }
   out << "listening " << listener->Port() << std::endl;
 
+  NetLobby& lobby = g.network.lobby;
   SeatChanges seats(lobby);
   while (!lobby.LobbyClosed()) {
     if (deadline.Passed()) {
       LeaveWithGoodbye(platform, lobby);
       return kExitTimedOut;
     }
-    AcceptWaiting(*listener, lobby, net);
-    NetworkTick(platform, net, lobby);
+    NetGameTick(g);
     seats.Report(out);
   }
-  listener->Close();
   out << "lobby full" << std::endl;
 
-  const Deadline ackWait(deadline, kAckWait);
-  while (!AllHeard(net) && !ackWait.Passed()) NetworkTick(platform, net, lobby);
-  const bool timedOut = !AllHeard(net) && deadline.Passed();
-  LeaveWithGoodbye(platform, lobby);
-  return timedOut ? kExitTimedOut : 0;
+  MakeHostGame(g);
+  if (!SendGameToEveryClient(g, deadline)) {
+    if (s.NetRole != kNetNone) LeaveWithGoodbye(platform, lobby);
+    return kExitTimedOut;
+  }
+  // Before any move, so every client has it when the rounds begin.
+  g.network.chat.Send(RunTermsText({o.play.seed, o.play.maxRounds}));
+
+  const NetGameStop stop = PlayNetworkGame(
+      g, [&] { return o.play.maxRounds; }, deadline, {});
+  if (stop == NetGameStop::kTimedOut) {
+    LeaveWithGoodbye(platform, lobby);
+    return kExitTimedOut;
+  }
+  // Every client takes the last moves and finishes its own part; the host stays until they have
+  // left, so none of them loses its host before its end.
+  const Deadline settle(deadline, kSettleTime);
+  PumpUntil(g, [&] { return !AnyClient(g.network.transport); }, settle);
+  out << EndLines(g, o.play.seed) << std::flush;
+  if (s.NetRole != kNetNone) LeaveWithGoodbye(platform, lobby);
+  return 0;
 }
 
 }  // namespace tumbra::cli

@@ -1,4 +1,5 @@
-// "tumbra-cli join": a network player without a window, joining a host's lobby and taking a seat.
+// "tumbra-cli join": a network player without a window, joining a host's lobby, taking a seat and
+// playing it (as a computer personality) or watching the game to its end.
 #pragma once
 
 #include <ostream>
@@ -17,6 +18,8 @@ struct JoinOptions {
   std::string name;
   int slot = 0;  // 0: the first open seat, and the next if that one is taken meanwhile
   int timeoutSeconds = 600;
+  // The personality 1..12 that plays the seat; 0: the seat passes every phase.
+  int personality = 0;
 };
 
 // Reads the arguments after "join". Returns false with `error` set for a bad option.
@@ -24,11 +27,13 @@ bool ParseJoinOptions(const std::vector<std::string>& args, JoinOptions& options
                       std::string& error);
 
 // Runs the command with the arguments after "join" on the platform's sockets. Prints "seat SLOT"
-// when the host grants a seat and "splines" when the host says the lobby is full, then leaves.
-// Returns the exit code: 0 seated and the lobby full, 2 a bad option (nothing on `out`),
-// 3 no connection or the host left, 4 --timeout ran out, 5 no seat: --slot was not open or
-// was taken first, or the lobby filled without this player.
-int RunJoin(const std::vector<std::string>& args, Platform& platform, std::ostream& out,
-            std::ostream& err);
+// when the host grants a seat and "splines" when the host says the lobby is full. Then takes the
+// host's game and plays its seat to the end of the game, or to the host's round limit, and
+// prints the same "game 1 ..." and "state HASH" lines as the host, then leaves.
+// Returns the exit code: 0 played to the end, 2 a bad option (nothing on `out`), 3 no connection
+// or the host left, 4 --timeout ran out, 5 no seat: --slot was not open or was taken first, or
+// the lobby filled without this player.
+int RunJoin(const std::vector<std::string>& args, const std::string& programFolder,
+            Platform& platform, std::ostream& out, std::ostream& err);
 
 }  // namespace tumbra::cli

@@ -1,6 +1,6 @@
 // tumbra-cli: the game's engine without a window, for making maps, rendering them and playing
-// computer-only games from the command line, for playing on a saved one, and for the two ends of
-// a network lobby.
+// computer-only games from the command line, for playing on a saved one, and for hosting and
+// joining network games.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -44,14 +44,16 @@ int main(int argc, char** argv) {
     // Only these need real sockets, and with them Qt's events.
     tumbra::QtConsolePlatform platform(std::cerr);
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    return args[0] == "host" ? tumbra::cli::RunHost(rest, platform, std::cout, std::cerr)
-                             : tumbra::cli::RunJoin(rest, platform, std::cout, std::cerr);
+    return args[0] == "host" ? tumbra::cli::RunHost(rest, ProgramFolder(argv[0]), platform,
+                                                         std::cout, std::cerr)
+                             : tumbra::cli::RunJoin(rest, ProgramFolder(argv[0]), platform,
+                                                         std::cout, std::cerr);
   }
   std::cerr << "usage: tumbra-cli newmap --seed N --out FILE.map [options]\n"
                "       tumbra-cli play --seed N [--games K] [--players NAME,...] [options]\n"
                "       tumbra-cli resume FILE.sav [--max-rounds R]\n"
                "       tumbra-cli render (--map FILE.map | --title 1|2|3) --out FILE.png\n"
-               "       tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S]\n"
-               "       tumbra-cli join HOST [--port P] --name NAME [--slot S] [--timeout S]\n";
+               "       tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S] [play options]\n"
+               "       tumbra-cli join HOST [--port P] --name NAME [--slot S] [--as NAME] [--timeout S]\n";
   return 2;
 }

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# "tumbra-cli host" and two "tumbra-cli join" playing a network game over real sockets on this
+# machine: every copy ends with the same outcome and the same world, also when a client dies in
+# the middle. Every wait is bounded and every process started is ended.
+# Usage: cli_netgame_test.sh TUMBRA_CLI agree|killed
+set -u
+cli=$1
+which=$2
+work=$(mktemp -d)
+declare -A pid
+
+cleanup() {
+  for p in "${pid[@]}"; do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/*.out "$work"/*.err; do
+    [ -f "$f" ] && { echo "--- ${f##*/}"; cat "$f"; }
+  done
+  exit 1
+}
+
+start() {
+  local name=$1
+  shift
+  "$cli" "$@" > "$work/$name.out" 2> "$work/$name.err" &
+  pid[$name]=$!
+}
+
+# wait_line NAME REGEX: until NAME has printed a line matching REGEX (at most 60 s).
+wait_line() {
+  local limit=$((SECONDS + 60))
+  until grep -qE "$2" "$work/$1.out" 2>/dev/null; do
+    [ $SECONDS -ge $limit ] && fail "$1 never printed /$2/"
+    sleep 0.05
+  done
+}
+
+# finish NAME CODE: NAME ends (within 90 s) with exit code CODE.
+finish() {
+  local p=${pid[$1]} limit=$((SECONDS + 90))
+  while kill -0 "$p" 2>/dev/null; do
+    [ $SECONDS -ge $limit ] && fail "$1 did not end"
+    sleep 0.05
+  done
+  wait "$p"
+  local code=$?
+  unset "pid[$1]"
+  [ "$code" -eq "$2" ] || fail "$1 exited $code, not $2"
+}
+
+# host_on NAME ARGS...: a host on a port the system chooses; its port in $port.
+host_on() {
+  local name=$1
+  shift
+  start "$name" host --port 0 --timeout 90 --resolution 1 --events 1 "$@"
+  wait_line "$name" '^listening [0-9]+$'
+  port=$(sed -n 's/^listening \([0-9]*\)$/\1/p' "$work/$name.out")
+  [ "$port" -gt 0 ] || fail "$name listens on port '$port'"
+}
+
+# The last two lines a copy printed: its outcome and its world.
+end_of() { tail -n 2 "$work/$1.out"; }
+
+# check_end NAME SEED: NAME ended with a well-formed game line of SEED and a state line.
+check_end() {
+  end_of "$1" | head -1 |
+    grep -qE "^game 1 seed $2 (winner [1-6] .+|draw) rounds [0-9]+$" || fail "$1's game line"
+  end_of "$1" | tail -1 | grep -qE '^state [0-9a-f]{16}$' || fail "$1's state line"
+}
+
+case $which in
+agree)
+  # A client that plays its seat as a computer, one that only watches, and a computer on the
+  # host, once under plain rules and once where the host's draws decide conquests and ports:
+  # all three copies end alike, by a winner or at the round limit.
+  for rules in "--seed 31 --max-rounds 30" \
+               "--seed 32 --conquer 5 --ports 3 --hq-select 2 --max-rounds 12"; do
+    host_on host --players Bully,net,net $rules
+    start anna join 127.0.0.1 --port "$port" --name Anna --as Moose --timeout 90
+    start bert join 127.0.0.1 --port "$port" --name Bert --timeout 90
+    finish anna 0
+    finish bert 0
+    finish host 0
+    seed=${rules#--seed }
+    seed=${seed%% *}
+    check_end host "$seed"
+    for c in anna bert; do
+      [ "$(end_of "$c")" = "$(end_of host)" ] || fail "$c ended otherwise than the host ($rules)"
+    done
+    rounds=$(end_of host | head -1 | sed 's/.* rounds //')
+    [ "$rounds" -gt 0 ] || fail "no round was played ($rules)"
+  done
+  ;;
+killed)
+  # A client dies once the game is under way: its seat plays on as a computer on the host, and
+  # the host and the other client still end alike.
+  host_on host --players net,Ahab,net --seed 41 --max-rounds 60
+  start anna join 127.0.0.1 --port "$port" --name Anna --as Paranoid --timeout 90
+  start bert join 127.0.0.1 --port "$port" --name Bert --as Bully --timeout 90
+  wait_line bert '^splines$'
+  sleep 0.3
+  kill -9 "${pid[bert]}"
+  wait "${pid[bert]}" 2>/dev/null
+  unset "pid[bert]"
+  finish anna 0
+  finish host 0
+  check_end host 41
+  [ "$(end_of anna)" = "$(end_of host)" ] || fail "anna ended otherwise than the host"
+  ;;
+*)
+  fail "no case '$which'"
+  ;;
+esac
+exit 0

@@ -1,0 +1,100 @@
+#include "tools/cli/net_game.h"
+
+#include <charconv>
+#include <thread>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/network_window.h"
+#include "net/chat.h"
+#include "tools/cli/state_hash.h"
+
+namespace tumbra::cli {
+
+namespace {
+
+int SoleSurvivor(const GameState& s) {
+  int alive = 0, last = 0;
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    const Player& p = s.Players[slot];
+    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
+      ++alive;
+      last = slot;
+    }
+  }
+  return alive == 1 ? last : 0;
+}
+
+// A whole number within low..high, and nothing else.
+template <typename T>
+std::optional<T> Number(const std::string& text, T low, T high) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void NetGameTick(Game& g) {
+  g.platform.DoEvents();
+  NetTimerTick(g);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool PumpUntil(Game& g, const std::function<bool()>& done, const Deadline& deadline) {
+  while (!done() && !deadline.Passed()) NetGameTick(g);
+  return done();
+}
+
+NetGameStop PlayNetworkGame(Game& g, const std::function<std::int32_t()>& maxRounds,
+                            const Deadline& deadline,
+                            const std::function<void(Game&)>& beforeTick) {
+  GameState& s = g.state;
+  for (;;) {
+    if (s.NetRole == kNetNone) return NetGameStop::kLeft;
+    if (s.AppState != kAppPlaying || s.TurnCounter >= maxRounds()) return NetGameStop::kEnded;
+    if (deadline.Passed()) return NetGameStop::kTimedOut;
+    if (beforeTick) beforeTick(g);
+    GameTimerTick(g);
+    // The moves of the other copies come in between the ticks of the game loop.
+    if (s.NetRole != kNetNone) NetGameTick(g);
+  }
+}
+
+GameOutcome NetOutcome(const Game& g) {
+  GameOutcome outcome;
+  outcome.rounds = g.state.TurnCounter;
+  if (g.state.AppState != kAppPlaying) outcome.winner = SoleSurvivor(g.state);
+  return outcome;
+}
+
+std::string EndLines(const Game& g, std::uint64_t seed) {
+  const GameOutcome outcome = NetOutcome(g);
+  const std::string name =
+      outcome.winner != 0 ? g.state.Players[outcome.winner].PlayerName : std::string();
+  return OutcomeLine(1, seed, outcome, name) + StateLine(g);
+}
+
+std::string RunTermsText(const RunTerms& terms) {
+  return "seed " + std::to_string(terms.seed) + " rounds " + std::to_string(terms.maxRounds);
+}
+
+std::optional<RunTerms> ReadRunTerms(const NetChat& chat) {
+  const auto& rows = chat.Rows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const std::string& text = row->text;
+    if (text.rfind("seed ", 0) != 0) continue;
+    const std::size_t rounds = text.find(" rounds ");
+    if (rounds == std::string::npos) continue;
+    const auto seed = Number<std::uint64_t>(text.substr(5, rounds - 5), 0, INT64_MAX);
+    const auto limit = Number<std::int32_t>(text.substr(rounds + 8), 1, kMostRounds);
+    if (!seed || !limit) continue;
+    return RunTerms{*seed, *limit};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tumbra::cli
