@@ -30,6 +30,14 @@ std::optional<std::string> ReceiveBuffer::NextFrame() {
   return frame;
 }
 
+std::optional<std::string> ReceiveBuffer::PeekFrame() const {
+  const std::size_t start = data_.find('$');
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t end = data_.find('%', start);
+  if (end == std::string::npos) return std::nullopt;
+  return data_.substr(start + 1, end - start - 1);
+}
+
 void ReceiveBuffer::Clear() {
   data_.clear();
   overflowed_ = false;

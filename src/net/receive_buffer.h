@@ -14,6 +14,8 @@ class ReceiveBuffer {
   // The inside of the next whole frame (between "$" and the first "%" after it), or nothing
   // while the rest has not arrived. Characters before a "$" are thrown away.
   std::optional<std::string> NextFrame();
+  // The inside of the next whole frame without taking it, or nothing.
+  std::optional<std::string> PeekFrame() const;
   // True when the buffer holds more than the longest legal frame without its closing "%": no
   // honest peer sends that, and waiting on would let the buffer grow without bound.
   bool Overflowed() const { return overflowed_; }

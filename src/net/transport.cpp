@@ -42,9 +42,14 @@ QueueResult NetTransport::QueueMessage(int connection, std::string_view body) {
   const int row = RowOf(connection);
   if (row == 0 || body.empty() || HasFrameMark(body)) return QueueResult::kRefused;
   Link& link = links_[row];
-  // A full queue waits for an acknowledgement; the pump runs among the pending events.
+  // A full queue waits for an acknowledgement; the pump runs among the pending events. The
+  // wait may have begun inside the pump (a relay), which then cannot run: the head still goes
+  // out as its timer says, and acknowledgements at the front of what arrives are taken here.
   while (link.MsgQ.Full() && platform_ && link.Connected() && !platform_->QuitRequested()) {
     platform_->DoEvents();
+    TakeLeadingAcks(row);
+    SendStep(row);
+    platform_->Sleep(1);
   }
   if (link.MsgQ.Full()) return QueueResult::kQueueFull;
   // The number is checked for length before it is spent.
@@ -115,6 +120,22 @@ ReturnCode NetTransport::DispatchMessage(int connection, std::string_view frame,
       return handler.OnMessage(connection, read.message);
   }
   return ReturnCode::kNone;
+}
+
+void NetTransport::TakeLeadingAcks(int row) {
+  Link& link = links_[row];
+  link.Pull();
+  for (;;) {
+    const std::optional<std::string> frame = link.StringQ.PeekFrame();
+    if (!frame) return;
+    const std::optional<std::string> payload = OpenFrame(*frame);
+    const Payload read = payload ? ReadPayload(*payload) : Payload{};
+    // Anything else waits for the pump, in its order.
+    if (read.kind != Payload::Kind::kAck) return;
+    link.StringQ.NextFrame();
+    if (platform_) lastArrivalMs_ = platform_->NowMs();
+    AckReceived(ConnectionOfRow(row), read.ackSeq);
+  }
 }
 
 void NetTransport::AckReceived(int connection, std::int32_t seq) {

@@ -91,6 +91,8 @@ class NetTransport {
   int ConnectionOfRow(int row) const;
   const Link& LinkOf(int connection) const;
   void ReceiveStep(int row, NetHandler& handler);
+  // Takes the acknowledgements at the front of what has arrived on a row.
+  void TakeLeadingAcks(int row);
   void SendStep(int row);
 
   NetRoleValue role_;

@@ -1,5 +1,7 @@
 #include "platform/qt_console_platform.h"
 
+#include <chrono>
+
 #include <QCoreApplication>
 
 namespace tumbra {
@@ -22,5 +24,11 @@ QtConsolePlatform::QtConsolePlatform(std::ostream& messages) : HeadlessPlatform(
 QtConsolePlatform::~QtConsolePlatform() = default;
 
 void QtConsolePlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+std::int64_t QtConsolePlatform::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 }  // namespace tumbra

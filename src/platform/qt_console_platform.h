@@ -19,6 +19,8 @@ class QtConsolePlatform : public HeadlessPlatform {
   ~QtConsolePlatform() override;
 
   void DoEvents() override;
+  // Real time: peers answer in it, and a client waits for its host to go quiet by it.
+  std::int64_t NowMs() override;
   NetworkService* Network() override { return &network_; }
 
  private:
