@@ -6,52 +6,9 @@
 set -u
 cli=$1
 which=$2
-work=$(mktemp -d)
-declare -A pid
-
-cleanup() {
-  for p in "${pid[@]}"; do kill -9 "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for f in "$work"/*.out "$work"/*.err; do
-    [ -f "$f" ] && { echo "--- ${f##*/}"; cat "$f"; }
-  done
-  exit 1
-}
-
-start() {
-  local name=$1
-  shift
-  "$cli" "$@" > "$work/$name.out" 2> "$work/$name.err" &
-  pid[$name]=$!
-}
-
-# wait_line NAME REGEX: until NAME has printed a line matching REGEX (at most 60 s).
-wait_line() {
-  local limit=$((SECONDS + 60))
-  until grep -qE "$2" "$work/$1.out" 2>/dev/null; do
-    [ $SECONDS -ge $limit ] && fail "$1 never printed /$2/"
-    sleep 0.05
-  done
-}
-
-# finish NAME CODE: NAME ends (within 90 s) with exit code CODE.
-finish() {
-  local p=${pid[$1]} limit=$((SECONDS + 90))
-  while kill -0 "$p" 2>/dev/null; do
-    [ $SECONDS -ge $limit ] && fail "$1 did not end"
-    sleep 0.05
-  done
-  wait "$p"
-  local code=$?
-  unset "pid[$1]"
-  [ "$code" -eq "$2" ] || fail "$1 exited $code, not $2"
-}
+WAIT_LIMIT=60
+FINISH_LIMIT=90
+. "$(dirname "$0")/cli_net_helpers.sh"
 
 # host_on NAME ARGS...: a host on a port the system chooses; its port in $port.
 host_on() {

@@ -18,23 +18,11 @@
 #include "fx/debris.h"
 #include "fx/flashing.h"
 #include "fx/map_render_redraw.h"
+#include "rules/totals.h"
 
 namespace tumbra {
 
 namespace {
-
-bool Alive(const Player& p) { return p.PlayerCountries >= 0 && p.PlayerKind > kKindInactive; }
-
-// The one player left, or 0 while more than one (or none) is alive.
-int SoleSurvivor(const GameState& s) {
-  int alive = 0, last = 0;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    if (!Alive(s.Players[slot])) continue;
-    ++alive;
-    last = slot;
-  }
-  return alive == 1 ? last : 0;
-}
 
 // The last explosions finish before the game-over window opens. Returns false when the game
 // was left (aborted) or the program ended while waiting.

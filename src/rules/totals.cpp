@@ -24,4 +24,16 @@ void CalculateTotals(GameCore& g) {
   }
 }
 
+int SoleSurvivor(const GameState& s) {
+  int alive = 0, last = 0;
+  for (int slot = 1; slot <= kNumSlots; ++slot) {
+    const Player& p = s.Players[slot];
+    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
+      ++alive;
+      last = slot;
+    }
+  }
+  return alive == 1 ? last : 0;
+}
+
 }  // namespace tumbra

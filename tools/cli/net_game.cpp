@@ -8,22 +8,11 @@
 #include "app/network_window.h"
 #include "net/chat.h"
 #include "tools/cli/state_hash.h"
+#include "rules/totals.h"
 
 namespace tumbra::cli {
 
 namespace {
-
-int SoleSurvivor(const GameState& s) {
-  int alive = 0, last = 0;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    const Player& p = s.Players[slot];
-    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
-      ++alive;
-      last = slot;
-    }
-  }
-  return alive == 1 ? last : 0;
-}
 
 // A whole number within low..high, and nothing else.
 template <typename T>

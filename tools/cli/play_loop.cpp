@@ -11,24 +11,9 @@
 #include "map/names.h"
 #include "rules/bookkeeping.h"
 #include "rules/scores.h"
+#include "rules/totals.h"
 
 namespace tumbra::cli {
-
-namespace {
-
-int SoleSurvivor(const GameState& s) {
-  int alive = 0, last = 0;
-  for (int slot = 1; slot <= kNumSlots; ++slot) {
-    const Player& p = s.Players[slot];
-    if (p.PlayerKind > kKindInactive && p.PlayerCountries >= 0) {
-      ++alive;
-      last = slot;
-    }
-  }
-  return alive == 1 ? last : 0;
-}
-
-}  // namespace
 
 void SetUpHeadlessProgram(Game& g, const std::string& programFolder) {
   // Nothing is shown: no markers, explosions or sounds, so no waits either.
