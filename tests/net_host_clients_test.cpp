@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/frame.h"
+#include "net/payload.h"
 #include "net/transport.h"
 #include "net_fixture.h"
 #include "platform/scripted_connection.h"
@@ -160,6 +161,46 @@ TEST_F(NetHostClientsTest, AFullQueueWaitingInsideItsOwnPumpStillEnds) {
   EXPECT_EQ(waiting.QueueMessage(0, "Row,16"), QueueResult::kQueued);
   EXPECT_FALSE(platform.quitRequested);
   EXPECT_EQ(hostHandler.Bodies(), (std::vector<std::string>{"Row,1"}));
+}
+
+// A desktop whose sleeps take no time (the console's): the clock moves only as events run.
+class TimelessPlatform : public ScriptedPlatform {
+ public:
+  void Sleep(int /*ms*/) override {}
+};
+
+// The wait's resend timer counts milliseconds, not turns of its loop, so a host waiting on a
+// slow client does not bury it in copies of the head.
+TEST(NetFullQueueWait, ResendsItsHeadByTheClockNotByTheTurnsOfItsLoop) {
+  TimelessPlatform platform;
+  NetTransport waiting{kNetClient, &platform};
+  waiting.SetAckTimeout(4);
+  auto [farEnd, clientEnd] = MakeMemoryConnectionPair();
+  waiting.Attach(0, std::move(clientEnd));
+  for (int i = 1; i <= kQueueSlots; ++i) waiting.QueueMessage(0, "Row," + std::to_string(i));
+  int turns = 0;
+  std::string wire;
+  platform.onDoEvents = [&] {
+    wire += farEnd->Receive();
+    ++turns;
+    if (turns % 100 == 0) platform.clockMs += 1;
+    if (turns == 4000) {
+      // The far end finally takes the head: 40 ms have passed.
+      const std::string head = waiting.MsgQ(0).Head();
+      const std::size_t at = head.find('@') + 1;
+      const std::int32_t seq = std::stoi(head.substr(at, head.find('@', at) - at));
+      farEnd->Send(BuildFrame(AckPayload(seq)));
+    }
+  };
+  EXPECT_EQ(waiting.QueueMessage(0, "Row,16"), QueueResult::kQueued);
+  EXPECT_GE(turns, 4000);
+  // Once at the start of the wait, then every fourth millisecond: about ten copies, not 4000.
+  std::size_t copies = 0;
+  for (std::size_t at = wire.find("Row,1%"); at != std::string::npos;
+       at = wire.find("Row,1%", at + 1))
+    ++copies;
+  EXPECT_GE(copies, 8u);
+  EXPECT_LE(copies, 12u);
 }
 
 // A corrupted frame on the way from the host to a client is dropped there; the host's resend

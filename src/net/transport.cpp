@@ -45,10 +45,17 @@ QueueResult NetTransport::QueueMessage(int connection, std::string_view body) {
   // A full queue waits for an acknowledgement; the pump runs among the pending events. The
   // wait may have begun inside the pump (a relay), which then cannot run: the head still goes
   // out as its timer says, and acknowledgements at the front of what arrives are taken here.
+  // Its resend timer counts real milliseconds, as the pump's ticks do, whether or not this
+  // desktop's sleeps take time.
+  std::int64_t lastStepMs = platform_ ? platform_->NowMs() : 0;
   while (link.MsgQ.Full() && platform_ && link.Connected() && !platform_->QuitRequested()) {
     platform_->DoEvents();
     TakeLeadingAcks(row);
-    SendStep(row);
+    const std::int64_t now = platform_->NowMs();
+    if (now != lastStepMs) {
+      lastStepMs = now;
+      SendStep(row);
+    }
     platform_->Sleep(1);
   }
   if (link.MsgQ.Full()) return QueueResult::kQueueFull;

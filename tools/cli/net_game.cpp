@@ -5,7 +5,6 @@
 
 #include "app/game.h"
 #include "app/game_loop.h"
-#include "app/network_window.h"
 #include "net/chat.h"
 #include "tools/cli/state_hash.h"
 #include "rules/totals.h"
@@ -28,8 +27,8 @@ std::optional<T> Number(const std::string& text, T low, T high) {
 }  // namespace
 
 void NetGameTick(Game& g) {
+  // The network timer runs among the events.
   g.platform.DoEvents();
-  NetTimerTick(g);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

@@ -3,6 +3,7 @@
 // engine's waits (a full message queue waiting for an acknowledgement) rely on that.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ class NetTimerPlatform : public Platform {
  public:
   explicit NetTimerPlatform(Platform& inner) : inner_(inner) {}
 
-  // Runs after each turn of the inner desktop's events while the network timer is on.
+  // Runs after a turn of the inner desktop's events while the network timer is on, once its
+  // interval has passed.
   void SetNetTimerTick(std::function<void()> tick) { tick_ = std::move(tick); }
 
   void DoEvents() override;
@@ -54,6 +56,8 @@ class NetTimerPlatform : public Platform {
   Platform& inner_;
   std::function<void()> tick_;
   bool netTimerOn_ = false;
+  int netIntervalMs_ = 1;
+  std::int64_t lastTickMs_ = INT64_MIN / 2;
 };
 
 }  // namespace tumbra::cli
