@@ -2,7 +2,7 @@
 # "tumbra-cli host" and two "tumbra-cli join" playing a network game over real sockets on this
 # machine: every copy ends with the same outcome and the same world, also when a client dies in
 # the middle. Every wait is bounded and every process started is ended.
-# Usage: cli_netgame_test.sh TUMBRA_CLI agree|killed
+# Usage: cli_netgame_test.sh TUMBRA_CLI agree|killed|map
 set -u
 cli=$1
 which=$2
@@ -14,7 +14,7 @@ FINISH_LIMIT=90
 host_on() {
   local name=$1
   shift
-  start "$name" host --port 0 --timeout 90 --resolution 1 --events 1 "$@"
+  start "$name" host --port 0 --timeout 90 --events 1 "$@"
   wait_line "$name" '^listening [0-9]+$'
   port=$(sed -n 's/^listening \([0-9]*\)$/\1/p' "$work/$name.out")
   [ "$port" -gt 0 ] || fail "$name listens on port '$port'"
@@ -35,8 +35,8 @@ agree)
   # A client that plays its seat as a computer, one that only watches, and a computer on the
   # host, once under plain rules and once where the host's draws decide conquests and ports:
   # all three copies end alike, by a winner or at the round limit.
-  for rules in "--seed 31 --max-rounds 30" \
-               "--seed 32 --conquer 5 --ports 3 --hq-select 2 --max-rounds 12"; do
+  for rules in "--seed 31 --resolution 1 --max-rounds 30" \
+               "--seed 32 --resolution 1 --conquer 5 --ports 3 --hq-select 2 --max-rounds 12"; do
     host_on host --players Bully,net,net $rules
     start anna join 127.0.0.1 --port "$port" --name Anna --as Moose --timeout 90
     start bert join 127.0.0.1 --port "$port" --name Bert --timeout 90
@@ -56,7 +56,7 @@ agree)
 killed)
   # A client dies once the game is under way: its seat plays on as a computer on the host, and
   # the host and the other client still end alike.
-  host_on host --players net,Ahab,net --seed 41 --max-rounds 60
+  host_on host --players net,Ahab,net --seed 41 --resolution 1 --max-rounds 60
   start anna join 127.0.0.1 --port "$port" --name Anna --as Paranoid --timeout 90
   start bert join 127.0.0.1 --port "$port" --name Bert --as Bully --timeout 90
   wait_line bert '^splines$'
@@ -68,6 +68,29 @@ killed)
   finish host 0
   check_end host 41
   [ "$(end_of anna)" = "$(end_of host)" ] || fail "anna ended otherwise than the host"
+  ;;
+map)
+  # A game on a map file: both copies end alike, and another map with the same seed ends
+  # otherwise, so the file's map is the one played. A file that cannot be read ends the host
+  # before it listens.
+  for seed in 51 52; do
+    "$cli" newmap --seed "$seed" --out "$work/m$seed.map" --resolution 1 > /dev/null ||
+      fail "newmap $seed"
+  done
+  for seed in 51 52; do
+    host_on host --players net,Ahab --map "$work/m$seed.map" --seed 7 --max-rounds 20
+    start anna join 127.0.0.1 --port "$port" --name Anna --as Moose --timeout 90
+    finish anna 0
+    finish host 0
+    check_end host 7
+    [ "$(end_of anna)" = "$(end_of host)" ] || fail "anna ended otherwise than the host (map $seed)"
+    end_of host | tail -1 > "$work/state$seed"
+  done
+  cmp -s "$work/state51" "$work/state52" && fail "two maps ended in the same state"
+  start none host --port 0 --players net,Ahab --map "$work/missing.map"
+  finish none 1
+  grep -q "could not read the map" "$work/none.err" || fail "no word of the missing map"
+  grep -q listening "$work/none.out" && fail "the host listened without its map"
   ;;
 *)
   fail "no case '$which'"

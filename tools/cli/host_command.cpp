@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/network_window.h"
+#include "app/settings_read.h"
 #include "net/lobby.h"
 #include "net/transport.h"
 #include "platform/network.h"
@@ -26,7 +27,8 @@ namespace {
 
 std::string Usage() {
   return "usage: tumbra-cli host [--port P] --players SEAT,SEAT,... [--timeout S] [--seed N]\n"
-         "       [--max-rounds R] [the map and rules options of play]\n"
+         "       [--max-rounds R] [--map FILE.map | the terraform options of play]\n"
+         "       [the rules options of play]\n"
          "       SEAT: net (a seat for a network player) or a computer personality, as play\n"
          "       --players takes them; 2 to 6 seats, at least one of them net.\n"
          "       --port: 0 to 65535, 0 lets the system choose (default " +
@@ -35,7 +37,7 @@ std::string Usage() {
          "       --seed: default from the clock. --events: default 1 (off).\n"
          "       prints: listening PORT / joined SLOT NAME / left SLOT / lobby full /\n"
          "       game 1 seed S (winner W NAME | draw) rounds R / state HASH\n"
-         "       exit: 0 played, 2 bad option, 3 cannot listen, 4 timed out\n";
+         "       exit: 0 played, 1 map not read, 2 bad option, 3 cannot listen, 4 timed out\n";
 }
 
 // How long the host waits, once the game has ended, for its clients to finish and leave.
@@ -75,7 +77,7 @@ bool ParseSeats(const std::string& text, std::vector<int>& seats, std::string& e
 
 // Options of "play" that a network game has no use for.
 bool PlayOnly(const std::string& arg) {
-  for (const char* flag : {"--games", "--map", "--snapshots", "--snapshot-every", "--save-every",
+  for (const char* flag : {"--games", "--snapshots", "--snapshot-every", "--save-every",
                            "--save-dir", "--scores", "--log"})
     if (arg == flag) return true;
   return false;
@@ -171,8 +173,17 @@ int RunHost(const std::vector<std::string>& args, const std::string& programFold
   SetUpHeadlessProgram(g, programFolder);
   AnnouncingPresentation presentation(g);
   g.show = &presentation;
+  // A map file's options come first; the seats and the options given here go over them.
+  if (!o.play.mapPath.empty() && !ReadSettings(g, o.play.mapPath)) {
+    err << "tumbra-cli host: could not read the map " << o.play.mapPath << '\n';
+    return kExitMapNotRead;
+  }
   SetUpSeats(s, o.seats);
   UseRunOptions(g, o.play);
+  if (!HasTroops(s.Settings)) {
+    err << "tumbra-cli host: the map's options leave the game without troops\n";
+    return kExitMapNotRead;
+  }
   s.NetPort = static_cast<std::int32_t>(o.port);
 
   // The lobby, as "New Game" opens it when the table has network seats.
@@ -200,7 +211,11 @@ int RunHost(const std::vector<std::string>& args, const std::string& programFold
   }
   out << "lobby full" << std::endl;
 
-  MakeHostGame(g);
+  if (!MakeHostGame(g, o.play.mapPath)) {
+    err << "tumbra-cli host: could not read the map " << o.play.mapPath << '\n';
+    LeaveWithGoodbye(platform, lobby);
+    return kExitMapNotRead;
+  }
   if (!SendGameToEveryClient(g, deadline)) {
     if (s.NetRole != kNetNone) LeaveWithGoodbye(platform, lobby);
     return kExitTimedOut;

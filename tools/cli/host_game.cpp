@@ -8,6 +8,7 @@
 #include "rules/game_start.h"
 #include "rules/hi_scores.h"
 #include "rules/statistics.h"
+#include "storage/map_file_read.h"
 #include "tools/cli/net_game.h"
 
 namespace tumbra::cli {
@@ -17,20 +18,29 @@ void UseRunOptions(Game& g, const PlayOptions& o) {
   UseHeadlessSettings(g.state);
 }
 
-void MakeHostGame(Game& g) {
+bool MakeHostGame(Game& g, const std::string& mapPath) {
   GameState& s = g.state;
   s.AppState = kAppSettingUp;
   s.TurnCounter = 0;
   LayOutWindow(g);
   CollectMenuSettings(g, true);
-  const MapArguments mapArgs = CollectMapSettings(g);
+  const bool newMap = mapPath.empty();
+  const MapArguments mapArgs = newMap ? CollectMapSettings(g) : MapArguments{};
   ClearHiScores(g.hiScores, g.rng);
   ResetAllStats(g.stats);
-  MakeNewMap(g, mapArgs);
+  if (newMap) {
+    MakeNewMap(g, mapArgs);
+  } else {
+    // The map file's hi-score list replaces the cleared one, as when the game loads it.
+    LayOutWindow(g);
+    if (!ReadMapData(g, mapPath)) return false;
+    g.map->FinishUpLoad(g.rng, s.LastMapStamp);
+  }
   // Nothing is drawn: with no picture to draw into, every redraw of the map returns at once.
   g.gfx.MapBuffer = Surface();
   g.gfx.PicBuffer = Surface();
   StartGame(g, ChooseHQAtStart);
+  return true;
 }
 
 bool SendGameToEveryClient(Game& g, const Deadline& deadline) {

@@ -14,6 +14,7 @@ class Platform;
 namespace tumbra::cli {
 
 // Exit codes of the network commands, besides 0 (done) and 2 (a bad option).
+constexpr int kExitMapNotRead = 1;  // host: the --map file could not be read or has no troops
 constexpr int kExitNoNetwork = 3;  // no listening, no connection, or the host went away
 constexpr int kExitTimedOut = 4;   // --timeout ran out
 constexpr int kExitNoSeat = 5;     // join: the seat wanted was not to be had

@@ -94,10 +94,6 @@ std::int16_t SettingValue(const PlayOptions& o, std::int16_t GameSettings::*fiel
   return fallback;
 }
 
-// A game must have troops somewhere: no initial placement and no reinforcements is refused, as
-// the game settings dialog refuses it.
-bool HasTroops(const GameSettings& s) { return !(s.InitTroopPl == 1 && s.BonusTroops == 0); }
-
 std::string SnapshotPath(const PlayOptions& o, int k, std::int32_t round) {
   char name[64];
   std::snprintf(name, sizeof name, "game%03d-round%04d.png", k, static_cast<int>(round));
@@ -115,6 +111,8 @@ bool WriteSnapshot(Game& g, const PlayOptions& o, int k, std::string& error) {
 }
 
 }  // namespace
+
+bool HasTroops(const GameSettings& s) { return !(s.InitTroopPl == 1 && s.BonusTroops == 0); }
 
 bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& o, std::string& error) {
   std::vector<std::string> known = {"seed",      "games",      "max-rounds", "map",

@@ -43,6 +43,10 @@ struct PlayOptions {
   std::string programFolder;
 };
 
+// A game must have troops somewhere: no initial placement and no reinforcements is refused, as
+// the game settings dialog refuses it.
+bool HasTroops(const GameSettings& settings);
+
 // Reads the arguments after "play". Returns false with `error` set for a bad option.
 bool ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options,
                       std::string& error);
