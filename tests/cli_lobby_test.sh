@@ -177,7 +177,8 @@ host --players Bully,net --timeout 0
 host --players Bully,net --colour 3
 host --players Bully,net --players net,net
 host --players Bully,net --games 2
-host --players Bully,net --map a.map
+host --players Bully,net --map a.map --resolution 2
+host --players Bully,net --map ""
 host --players Bully,net --seed x
 host --players Bully,net --max-rounds 0
 host --players Bully,net --bonus 6
