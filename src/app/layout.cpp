@@ -126,6 +126,7 @@ void CenterWindow(Game& g) {
   MainWindowModel& m = g.window;
   m.left = (screen.width - m.width) / 2;
   m.top = g.state.Settings.Resolution == g.state.MaxResolution ? 0 : (screen.height - m.height) / 2;
+  ++m.placements;
   m.Touch();
 }
 

@@ -107,8 +107,10 @@ struct ControlState {
 
 struct MainWindowModel {
   std::string caption = kProgramName;
-  // Outer frame position and size on the screen.
+  // Outer frame position and size on the screen. The position is where the game last put the
+  // window; `placements` goes up each time it does, and between times the player may move it.
   int left = 0, top = 0, width = 0, height = 0;
+  std::uint64_t placements = 0;
   // The client area below the menu bar.
   int clientWidth = 0, clientHeight = 0;
   std::array<MenuItemState, kNumMenuCommands> menu{};

@@ -222,7 +222,12 @@ void MainWindow::Sync() {
     }
     const QSize inner(m.width - frameW, m.height - frameH);
     if (size() != inner) setFixedSize(inner);
-    if (pos() != QPoint(m.left, m.top)) move(m.left, m.top);
+    // The window goes where the game puts it (centred on a new size), and otherwise stays
+    // where the player moved it.
+    if (m.placements != placementsSeen_) {
+      move(m.left, m.top);
+      placementsSeen_ = m.placements;
+    }
   }
 
   for (std::size_t i = 0; i < kNumControls; ++i) {

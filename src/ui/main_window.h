@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
   SidePanels panels_;
   // The number box's last focus request already carried out.
   std::uint64_t focusSeen_ = 0;
+  // The game's last placing of the window already carried out.
+  std::uint64_t placementsSeen_ = UINT64_MAX;
   bool closing_ = false;
 };
 

@@ -108,6 +108,22 @@ TEST_F(MainWindowTest, WindowTakesTheSizeOfItsResolution) {
             QRect(10, 1, expectedWidth == 800 ? 688 : 528, expectedWidth == 800 ? 480 : 360));
 }
 
+// A window the player moved stays where it was put while the game changes what it shows; the
+// game's own placing (centred on a new size) still moves it.
+TEST_F(MainWindowTest, AWindowMovedByThePlayerStaysUntilTheGamePlacesItAgain) {
+  const QPoint placed = window.pos();
+  window.move(placed + QPoint(37, 21));
+  const QPoint moved = window.pos();
+  ASSERT_NE(moved, placed);
+  game.window.Control(ControlId::Commentary).text = "Something new";
+  game.window.Touch();
+  window.Sync();
+  EXPECT_EQ(window.pos(), moved);
+  CenterWindow(game);
+  window.Sync();
+  EXPECT_EQ(window.pos(), QPoint(game.window.left, game.window.top));
+}
+
 TEST_F(MainWindowTest, ChoosingAPreferenceMovesTheCheckMark) {
   window.ActionFor(MenuCommand::BordersHashMarks)->trigger();
   EXPECT_EQ(game.state.Settings.Borders, 3);
