@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <zlib.h>
+
 namespace tumbra::testing {
 namespace {
 
@@ -33,32 +35,20 @@ std::vector<Chunk> Chunks(const std::string& png) {
   return chunks;
 }
 
-// Inflates a zlib stream made only of stored blocks, checking its header and Adler-32.
-std::string InflateStored(const std::string& z) {
-  EXPECT_EQ(((std::uint8_t(z[0]) << 8) | std::uint8_t(z[1])) % 31, 0) << "zlib header check";
-  EXPECT_EQ(z[0] & 0x0F, 8) << "deflate";
-  std::string out;
-  std::size_t at = 2;
-  for (bool last = false; !last;) {
-    const std::uint8_t head = std::uint8_t(z.at(at));
-    last = head & 1;
-    EXPECT_EQ((head >> 1) & 3, 0) << "stored block";
-    const unsigned len = std::uint8_t(z.at(at + 1)) | (std::uint8_t(z.at(at + 2)) << 8);
-    const unsigned nlen = std::uint8_t(z.at(at + 3)) | (std::uint8_t(z.at(at + 4)) << 8);
-    EXPECT_EQ(len ^ 0xFFFFu, nlen);
-    out += z.substr(at + 5, len);
-    at += 5 + len;
-  }
-  EXPECT_EQ(BigEndian(z, at), Adler32(out));
-  EXPECT_EQ(at + 4, z.size());
+// Inflates the zlib stream of an IDAT chunk, which must hold exactly `size` bytes.
+std::string Inflate(const std::string& z, std::size_t size) {
+  std::string out(size + 1, '\0');  // one more: a longer stream does not fit
+  uLongf got = static_cast<uLongf>(out.size());
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &got,
+                       reinterpret_cast<const Bytef*>(z.data()), static_cast<uLong>(z.size())),
+            Z_OK);
+  out.resize(got);
   return out;
 }
 
 TEST(PngFileTest, ChecksumsMatchTheirKnownValues) {
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(Crc32(""), 0u);
-  EXPECT_EQ(Adler32("Wikipedia"), 0x11E60398u);
-  EXPECT_EQ(Adler32(""), 1u);
 }
 
 TEST(PngFileTest, ImageDecodesToItsPixels) {
@@ -77,7 +67,7 @@ TEST(PngFileTest, ImageDecodesToItsPixels) {
     EXPECT_EQ(BigEndian(ihdr, 4), std::uint32_t(h));
     EXPECT_EQ(ihdr.substr(8), std::string("\x08\x02\x00\x00\x00", 5));
 
-    const std::string raw = InflateStored(chunks[1].data);
+    const std::string raw = Inflate(chunks[1].data, std::size_t(h) * (1 + 3 * w));
     ASSERT_EQ(raw.size(), std::size_t(h) * (1 + 3 * w));
     for (int y = 0; y < h; ++y) {
       const std::size_t row = std::size_t(y) * (1 + 3 * w);
@@ -91,6 +81,20 @@ TEST(PngFileTest, ImageDecodesToItsPixels) {
       }
     }
   }
+}
+
+// A map is wide fields of a few colours: its picture takes a small part of its raw size.
+TEST(PngFileTest, AMapOfFewColoursIsStoredCompressed) {
+  Surface image(912, 640);
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 912; ++x)
+      image.SetPixel(x, y, ((x / 57 + y / 40) % 5) * 0x203040u + (x % 57 == 0 ? 0x101010u : 0u));
+  const std::string png = EncodePng(image);
+  const std::size_t raw = 640u * (1 + 3 * 912u);
+  EXPECT_LT(png.size(), raw / 20);
+  const std::vector<Chunk> chunks = Chunks(png);
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(Inflate(chunks[1].data, raw).size(), raw);
 }
 
 TEST(PngFileTest, RefusesAnEmptyImageOrAnUnwritablePath) {

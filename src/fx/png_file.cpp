@@ -1,25 +1,12 @@
 #include "fx/png_file.h"
 
-#include <algorithm>
-#include <array>
+#include <zlib.h>
 
 #include "storage/text_file.h"
 
 namespace tumbra {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
 void PutBigEndian(std::string& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
@@ -33,41 +20,24 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   PutBigEndian(out, Crc32(body));
 }
 
-// A zlib stream of stored deflate blocks: no compression, nothing that can go wrong.
-std::string ZlibStored(std::string_view raw) {
-  std::string z = {'\x78', '\x01'};
-  constexpr std::size_t kMaxBlock = 65535;
-  std::size_t pos = 0;
-  do {
-    const std::size_t len = std::min(kMaxBlock, raw.size() - pos);
-    const bool last = pos + len == raw.size();
-    z.push_back(last ? '\x01' : '\x00');
-    z.push_back(static_cast<char>(len & 0xFF));
-    z.push_back(static_cast<char>(len >> 8));
-    z.push_back(static_cast<char>(~len & 0xFF));
-    z.push_back(static_cast<char>((~len >> 8) & 0xFF));
-    z.append(raw.substr(pos, len));
-    pos += len;
-  } while (pos < raw.size());
-  PutBigEndian(z, Adler32(raw));
+// The image rows as one zlib stream, compressed as far as zlib goes: maps are large fields of
+// few colours, which it packs tightly. Empty when zlib fails (it only fails short of memory).
+std::string Deflated(std::string_view raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string z(size, '\0');
+  const int result = compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                               reinterpret_cast<const Bytef*>(raw.data()),
+                               static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+  if (result != Z_OK) return {};
+  z.resize(size);
   return z;
 }
 
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t Adler32(std::string_view bytes) {
-  std::uint32_t a = 1, b = 0;
-  for (unsigned char byte : bytes) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
+  return static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string EncodePng(const Surface& image) {
@@ -89,14 +59,18 @@ std::string EncodePng(const Surface& image) {
   PutBigEndian(header, static_cast<std::uint32_t>(h));
   header += {'\x08', '\x02', '\x00', '\x00', '\x00'};  // 8-bit RGB, deflate, no interlace
   PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", ZlibStored(raw));
+  const std::string pixels = Deflated(raw);
+  if (pixels.empty()) return {};
+  PutChunk(png, "IDAT", pixels);
   PutChunk(png, "IEND", {});
   return png;
 }
 
 bool WritePng(const std::string& path, const Surface& image) {
   if (image.Width() <= 0 || image.Height() <= 0) return false;
-  return !WriteFileReplacing(path, EncodePng(image)).has_value();
+  const std::string png = EncodePng(image);
+  if (png.empty()) return false;
+  return !WriteFileReplacing(path, png).has_value();
 }
 
 }  // namespace tumbra
