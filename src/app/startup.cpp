@@ -14,26 +14,28 @@
 
 namespace tumbra {
 
-namespace {
-
-std::string WithSlash(const std::string& folder) {
-  if (!folder.empty() && folder.back() == '/') return folder;
-  return folder + "/";
+void SetPaths(Game& g, const ProgramFolders& folders) {
+  g.state.ProgramFolder = folders.program;
+  g.state.UserFolder = folders.user;
+  g.state.IniPath = folders.user + "Tumbra.ini";
+  g.state.HelpPath = folders.program + "Tumbra.hlp";
+  g.state.MapsFolder = folders.user + "Maps/";
+  g.state.SfxFolder = folders.program + "Sfx/";
 }
-
-}  // namespace
 
 void SetPaths(Game& g, const std::string& programFolder) {
-  const std::string base = WithSlash(programFolder);
-  g.state.ProgramFolder = base;
-  g.state.IniPath = base + "Tumbra.ini";
-  g.state.HelpPath = base + "Tumbra.hlp";
-  g.state.MapsFolder = base + "Maps/";
-  g.state.SfxFolder = base + "Sfx/";
+  SetPaths(g, ChooseProgramFolders(programFolder, {}, true));
 }
 
-bool Startup(Game& g, const std::string& programFolder) {
-  if (!g.platform.AcquireSingleInstance(programFolder)) return false;
+bool Startup(Game& g, const std::string& programFolder, const std::string& userData) {
+  const bool portable = userData.empty() || CanWriteFolder(programFolder);
+  return Startup(g, ChooseProgramFolders(programFolder, userData, portable));
+}
+
+bool Startup(Game& g, const ProgramFolders& folders) {
+  // One copy per player's folder: an installed program is shared by its users.
+  if (!g.platform.AcquireSingleInstance(folders.user)) return false;
+  OfferShippedMaps(folders);
   // The random generators were seeded when the game object was made (the clock in the app).
   GameState& s = g.state;
   s.AppState = kAppRebuildTitle;
@@ -41,7 +43,7 @@ bool Startup(Game& g, const std::string& programFolder) {
   s.NetRole = kNetNone;
   s.NetPort = 3737;
   s.AckTimeout = 250;
-  SetPaths(g, programFolder);
+  SetPaths(g, folders);
   s.MaxResolution = static_cast<std::int16_t>(MaxResolutionFor(g.platform.GetScreenSize().width));
   ResetBalls(g);
   ResetWaves(g);

@@ -129,7 +129,11 @@ struct GameState {
   std::int64_t LastTitleBoom = -1'000'000'000;
 
   // Fixed at start-up from the program folder.
+  // What the program ships (art, sounds, help) lies in ProgramFolder; what the player makes
+  // (settings, snapshot, custom personalities, maps, games) in UserFolder. A portable copy has
+  // one folder for both.
   std::string ProgramFolder;
+  std::string UserFolder;
   std::string IniPath;
   std::string HelpPath;
   std::string MapsFolder;

@@ -17,7 +17,7 @@ std::string MapDataSection(const GameCore& g);
 // change MapName. Returns false after showing the file error.
 bool WriteMapFile(GameCore& g, const std::string& path);
 
-// Writes the current map to DEBUG.map in the program folder, keeping MapName as it is.
+// Writes the current map to DEBUG.map in the user's folder, keeping MapName as it is.
 bool WriteStartSnapshot(GameCore& g);
 
 }  // namespace tumbra
