@@ -11,6 +11,7 @@
 #include "app/network_window.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
+#include "app/zoom.h"
 #include "app/redraw_screen.h"
 #include "fx/map_render_redraw.h"
 #include "storage/settings_file.h"
@@ -150,6 +151,12 @@ void OnMenuCommand(Game& g, MenuCommand command) {
         RedrawScreen(g);
         UpdateMessages(g);
       }
+      break;
+    case C::Zoom100:
+    case C::Zoom150:
+    case C::Zoom200:
+    case C::ZoomFit:
+      ChooseZoom(g, static_cast<ZoomChoice>(ItemNumber(command, C::Zoom100)));
       break;
     case C::About: g.platform.ShowWindow(WindowId::About, true); break;
     case C::ViewHelpFile: ViewHelpFile(g); break;

@@ -21,10 +21,15 @@ void InitWindowModel(Game& g) {
   m.Control(ControlId::TroopMove3Qt).text = "3/4";
   m.Control(ControlId::TroopMoveAll).text = "all";
   m.Control(ControlId::CancelBut).text = "Cancel";
+  // Alt with these letters presses the buttons; the menus have F, G, O, P and H.
+  m.Control(ControlId::PassTurnBut).accessIndex = 2;
+  m.Control(ControlId::ResignBut).accessIndex = 0;
+  m.Control(ControlId::CancelBut).accessIndex = 0;
   // The menu is where these preferences start: Medium speed, Contours, sound on.
   for (int i = 1; i <= 4; ++i) m.Item(SpeedItem(i)).checked = i == 3;
   for (int i = 1; i <= 6; ++i) m.Item(BordersItem(i)).checked = i == 5;
   for (int i = 1; i <= 2; ++i) m.Item(SoundItem(i)).checked = i == 1;
+  for (int i = 1; i <= 4; ++i) m.Item(ZoomItem(i)).checked = i == static_cast<int>(m.zoom);
   m.Touch();
 }
 
@@ -52,6 +57,7 @@ void SetupMenusForGameOver(Game& g) {
 
 void SetupMenusForGame(Game& g) {
   MainWindowModel& m = g.window;
+  m.highlight = 0;  // a new game's keyboard highlight starts nowhere
   using C = MenuCommand;
   for (C c : {C::NewGameNewMap, C::NewGameSameMap, C::NewGameLoadMap, C::JoinNetworkGame,
               C::GetOptionsFromMapFile, C::LoadSavedGame, C::Players, C::Chat})

@@ -11,6 +11,7 @@
 #include "base/colors.h"
 #include "base/program_info.h"
 #include "app/panels_model.h"
+#include "app/zoom.h"
 
 namespace tumbra {
 
@@ -46,23 +47,29 @@ enum class MenuCommand {
   SoundOff,
   GraphicsOptions,
   Refresh,
+  Zoom100,
+  Zoom150,
+  Zoom200,
+  ZoomFit,
   About,
   ViewHelpFile,
   kCount
 };
 constexpr std::size_t kNumMenuCommands = static_cast<std::size_t>(MenuCommand::kCount);
 
-// The i-th item (1-based) of the three Preferences submenus.
+// The i-th item (1-based) of the four Preferences submenus.
 MenuCommand SpeedItem(int i);
 MenuCommand BordersItem(int i);
 MenuCommand SoundItem(int i);
+MenuCommand ZoomItem(int i);
 
 // One entry of the menu bar's tree. A separator has no command; a submenu has children.
 struct MenuEntry {
   std::string text;
+  int accessIndex = -1;  // the position in `text` of the letter Alt opens it with
   bool separator = false;
   MenuCommand command = MenuCommand::kCount;
-  std::string shortcut;  // e.g. "F5"
+  std::string shortcut;  // in the desktop's own words, e.g. "F5" or "Ctrl+S"
   std::vector<MenuEntry> children;
 };
 
@@ -101,6 +108,7 @@ struct ControlState {
   bool visible = true;
   bool enabled = true;
   std::string text;
+  int accessIndex = -1;  // the position in `text` of the letter Alt presses it with
   Rgb back = kWindowBackground;
   Rgb fore = kBlack;
 };
@@ -118,6 +126,10 @@ struct MainWindowModel {
   // The labels inside PlyrFrame and CntryFrame.
   PlayerPanel players;
   CountryPanel country;
+  // The country the keyboard's highlight is on (0 for none); see app/keyboard_play.h.
+  int highlight = 0;
+  // How large the window is drawn (a ZoomChoice, app/zoom.h); the window scales itself.
+  ZoomChoice zoom = ZoomChoice::Percent100;
   // Goes up each time the number box is to take the focus with its whole text selected.
   std::uint64_t numberBoxFocus = 0;
   // Goes up at every change the window should pick up.

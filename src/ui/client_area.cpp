@@ -15,6 +15,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
   const auto icons = PlayerKindIcons(game_, spacing, panelTop);
   if (icons.empty()) return;
   QPainter p(this);
+  p.scale(halfSteps_ / 2.0, halfSteps_ / 2.0);
   for (const IconPlacement& icon : icons)
     p.drawImage(icon.x, icon.y, TileIcon(game_.gfx.LandMap, icon.column));
 }

@@ -12,11 +12,14 @@ class ClientArea : public QWidget {
  public:
   ClientArea(QWidget* parent, const Game& game) : QWidget(parent), game_(game) {}
 
+  void SetZoom(int halfSteps) { halfSteps_ = halfSteps; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Game& game_;
+  int halfSteps_ = 2;
 };
 
 }  // namespace tumbra

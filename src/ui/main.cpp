@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "assets/art/art.h"
 #include "app/game.h"
@@ -13,8 +15,13 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+  // On a screen with a scale factor the window is drawn at the nearest whole multiple, so
+  // every map pixel stays square and sharp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tumbra"));
+  QApplication::setOrganizationName(QStringLiteral("Tumbra"));
   // The program icon is drawn by our own art code, like the map.
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128}) {
@@ -32,8 +39,16 @@ int main(int argc, char** argv) {
   tumbra::MainWindow window(game);
   tumbra::WireApp(platform, game, window);
 
-  // The program folder is the executable's; the settings, maps and sounds live there.
-  if (!tumbra::Startup(game, QCoreApplication::applicationDirPath().toStdString())) return 0;
+  // The program folder is the executable's. A copy there that its user can write keeps the
+  // settings, maps and games beside it; an installed one keeps them in the user's data folder.
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  const QString userData = dataHome.isEmpty() ? QString() : dataHome + "/tumbra";
+  if (!tumbra::Startup(game, QCoreApplication::applicationDirPath().toStdString(),
+                       userData.toStdString()))
+    return 0;
+  // The zoom is the desktop's per-user setting (~/.config/Tumbra/Tumbra.conf), not the game's.
+  QSettings desktopSettings;
+  window.RememberZoomIn(&desktopSettings);
   window.Sync();
   window.show();
   return app.exec();

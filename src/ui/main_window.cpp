@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "assets/art/art.h"
 #include "app/commands.h"
 #include "app/game.h"
+#include "app/keyboard_play.h"
 #include "app/leaving_a_game.h"
 #include "app/map_clicks.h"
 #include "app/panel_clicks.h"
@@ -45,11 +48,11 @@ QIcon FractionIcon(int quarters) {
 
 // The long instructions of the commentary line fit the narrow map of 640 x 480 in a smaller
 // type rather than being cut off.
-void FitText(QLabel* label, int width) {
-  constexpr int kNormal = 11, kSmallest = 8;
+void FitText(QLabel* label, int width, WindowScale scale) {
+  const int normal = scale.Of(kWindowFontPixels), smallest = scale.Of(8);
   QFont f = label->font();
-  int size = kNormal;
-  for (; size > kSmallest; --size) {
+  int size = normal;
+  for (; size > smallest; --size) {
     f.setPixelSize(size);
     if (QFontMetrics(f).horizontalAdvance(label->text()) <= width - 2) break;
   }
@@ -58,18 +61,29 @@ void FitText(QLabel* label, int width) {
   label->setFont(f);
 }
 
+// The caption with '&' before its access letter, as Qt marks it.
+QString Marked(std::string text, int accessIndex) {
+  if (accessIndex >= 0 && accessIndex < static_cast<int>(text.size()))
+    text.insert(static_cast<std::size_t>(accessIndex), 1, '&');
+  return ToQString(text);
+}
+QString Marked(const MenuEntry& e) { return Marked(e.text, e.accessIndex); }
+
 MouseButton ButtonOf(Qt::MouseButton b) {
   if (b == Qt::LeftButton) return MouseButton::Left;
   if (b == Qt::RightButton) return MouseButton::Right;
   return MouseButton::Other;
 }
 
+// The zoom's key in the desktop's settings for the game.
+const QString kZoomKey = QStringLiteral("Zoom");
+
 }  // namespace
 
 MainWindow::MainWindow(Game& game) : game_(game) {
   setWindowTitle(QStringLiteral("Tumbra"));
   QFont f = font();
-  f.setPixelSize(11);
+  f.setPixelSize(kWindowFontPixels);
   setFont(f);
   BuildMenus();
   BuildControls();
@@ -77,7 +91,7 @@ MainWindow::MainWindow(Game& game) : game_(game) {
 
 void MainWindow::BuildMenus() {
   for (const MenuEntry& top : MenuBar()) {
-    QMenu* menu = menuBar()->addMenu(ToQString(top.text));
+    QMenu* menu = menuBar()->addMenu(Marked(top));
     AddEntries(menu, top.children);
   }
 }
@@ -87,9 +101,9 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
     if (e.separator) {
       menu->addSeparator();
     } else if (!e.children.empty()) {
-      AddEntries(menu->addMenu(ToQString(e.text)), e.children);
+      AddEntries(menu->addMenu(Marked(e)), e.children);
     } else {
-      QAction* action = menu->addAction(ToQString(e.text));
+      QAction* action = menu->addAction(Marked(e));
       if (!e.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(e.shortcut)));
       const MenuCommand command = e.command;
       connect(action, &QAction::triggered, this, [this, command] { Forward(command); });
@@ -97,6 +111,8 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
     }
   }
   // Only the Preferences choices carry check marks.
+  for (int i = 1; i <= 4; ++i)
+    if (ActionFor(ZoomItem(i))) ActionFor(ZoomItem(i))->setCheckable(true);
   for (int i = 1; i <= 6; ++i) {
     if (i <= 4 && ActionFor(SpeedItem(i))) ActionFor(SpeedItem(i))->setCheckable(true);
     if (ActionFor(BordersItem(i))) ActionFor(BordersItem(i))->setCheckable(true);
@@ -136,6 +152,11 @@ void MainWindow::BuildControls() {
   panels_.WatchClicks(this);
   WidgetFor(ControlId::MapArea)->installEventFilter(this);
   client->installEventFilter(this);
+  for (ControlId id : {ControlId::PassTurnBut, ControlId::ResignBut, ControlId::TroopMoveNum,
+                       ControlId::TroopMoveUp, ControlId::TroopMoveDn, ControlId::TroopMoveQtr,
+                       ControlId::TroopMoveHlf, ControlId::TroopMove3Qt, ControlId::TroopMoveAll,
+                       ControlId::CancelBut})
+    WidgetFor(id)->installEventFilter(this);
   ConnectSideControls();
 }
 
@@ -166,6 +187,11 @@ void MainWindow::ConnectSideControls() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The keys of keyboard play reach the map whichever side control has the focus; the number
+  // box keeps its digits.
+  if (event->type() == QEvent::KeyPress && watched != this &&
+      PlayKey(static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (const int slot = panels_.SlotOfName(watched); slot != 0) {
@@ -178,18 +204,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   QWidget* map = WidgetFor(ControlId::MapArea);
   if (watched == map) {
-    // The map shows its picture scaled by a whole factor over the screen's; click positions
-    // go back to picture pixels, then to the client area the picture starts in.
-    const qreal ratio = map->devicePixelRatioF();
-    const int whole = std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
-    const QPointF p = mouse->position() * ratio / whole;
+    // A click goes back to the picture pixel drawn under it, by the rule the drawing uses,
+    // then to the client area the picture starts in.
+    auto* view = static_cast<MapView*>(map);
+    const PixelScale scale = view->Scale();
+    const int ratio = view->DeviceRatio();
+    auto toPicture = [&](double logical) {
+      const int screen = std::max(0, static_cast<int>(std::floor(logical * ratio)));
+      return scale.ToPicture(screen) + 0.5;
+    };
+    const double x = toPicture(mouse->position().x()), y = toPicture(mouse->position().y());
     const ControlState& area = game_.window.Control(ControlId::MapArea);
-    Act([&] { MapMouseDown(game_, ButtonOf(mouse->button()), area.x + p.x(), area.y + p.y()); });
+    Act([&] { MapMouseDown(game_, ButtonOf(mouse->button()), area.x + x, area.y + y); });
     return true;
   }
   if (watched == centralWidget()) {
     const QPointF p = mouse->position();
-    Act([&] { MapMouseDown(game_, ButtonOf(mouse->button()), p.x(), p.y()); });
+    Act([&] {
+      MapMouseDown(game_, ButtonOf(mouse->button()), scale_.Back(p.x()), scale_.Back(p.y()));
+    });
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -199,6 +232,15 @@ void MainWindow::Forward(MenuCommand command) {
   // Exit writes the settings itself; the close that follows must not write them again.
   if (command == MenuCommand::Exit) closing_ = true;
   OnMenuCommand(game_, command);
+  if (zoomSettings_ && command >= MenuCommand::Zoom100 && command <= MenuCommand::ZoomFit)
+    zoomSettings_->setValue(kZoomKey, QString::fromStdString(ZoomSettingValue(game_.window.zoom)));
+  Sync();
+}
+
+void MainWindow::RememberZoomIn(QSettings* settings) {
+  zoomSettings_ = settings;
+  if (!settings) return;
+  ChooseZoom(game_, ZoomFromSetting(settings->value(kZoomKey).toString().toStdString()));
   Sync();
 }
 
@@ -213,33 +255,32 @@ void MainWindow::Sync() {
     if (a->isCheckable()) a->setChecked(m.menu[i].checked);
   }
 
+  ApplyZoom();
+  const WindowScale z = scale_;
   if (m.width > 0 && m.height > 0) {
-    // The model gives the outer frame; the window manager's frame is what lies outside us.
-    int frameW = 0, frameH = 0;
-    if (isVisible()) {
-      frameW = frameGeometry().width() - geometry().width();
-      frameH = frameGeometry().height() - geometry().height();
-    }
-    const QSize inner(m.width - frameW, m.height - frameH);
+    // The model gives the client area at 100 %; the menu bar keeps its own height above it.
+    const QSize inner(z.Of(m.clientWidth), z.Of(m.clientHeight) + menuBar()->sizeHint().height());
     if (size() != inner) setFixedSize(inner);
-    // The window goes where the game puts it (centred on a new size), and otherwise stays
-    // where the player moved it.
-    if (m.placements != placementsSeen_) {
-      move(m.left, m.top);
+    // The window goes where the game puts it (centred on a new size) or stays centred on that
+    // place when the zoom changes; otherwise it stays where the player moved it.
+    if (m.placements != placementsSeen_ || z.halfSteps != placedAtZoom_) {
+      const int grownW = z.Of(m.width) - m.width, grownH = z.Of(m.height) - m.height;
+      move(std::max(0, m.left - grownW / 2), m.top == 0 ? 0 : std::max(0, m.top - grownH / 2));
       placementsSeen_ = m.placements;
+      placedAtZoom_ = z.halfSteps;
     }
   }
 
   for (std::size_t i = 0; i < kNumControls; ++i) {
     QWidget* w = controls_[i];
     const ControlState& c = m.controls[i];
-    w->setGeometry(c.x, c.y, c.width, c.height);
+    w->setGeometry(z.Of(c.x), z.Of(c.y), z.Of(c.width), z.Of(c.height));
     w->setVisible(c.visible);
     w->setEnabled(c.enabled);
     const QString text = ToQString(c.text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->text() != text) label->setText(text);
-      FitText(label, c.width);
+      FitText(label, z.Of(c.width), z);
       QPalette pal = label->palette();
       pal.setColor(QPalette::Window, ToQColor(c.back));
       pal.setColor(QPalette::WindowText, ToQColor(c.fore));
@@ -247,15 +288,16 @@ void MainWindow::Sync() {
     } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
       // The fraction buttons show their pictures; the text is their tip.
       tool->setToolTip(text);
+      tool->setIconSize(QSize(z.Of(13), z.Of(13)));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      button->setText(text);
+      button->setText(Marked(c.text, c.accessIndex));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       if (edit->text() != text) edit->setText(text);
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
       frame->setTitle(text);
     }
   }
-  panels_.Sync(m.players, m.country);
+  panels_.Sync(m.players, m.country, z);
   auto* box = static_cast<QLineEdit*>(WidgetFor(ControlId::TroopMoveNum));
   if (m.numberBoxFocus != focusSeen_) {
     focusSeen_ = m.numberBoxFocus;
@@ -272,8 +314,43 @@ void MainWindow::Sync() {
   centralWidget()->update();
 }
 
+void MainWindow::ApplyZoom() {
+  const MainWindowModel& m = game_.window;
+  const QScreen* on = screen();
+  const QRect free = on ? on->availableGeometry() : QRect(0, 0, m.width, m.height);
+  WindowScale z;
+  z.halfSteps = ZoomHalfSteps(m.zoom, m.width, m.height, free.width(), free.height());
+  if (z.halfSteps == scale_.halfSteps) return;
+  scale_ = z;
+  QFont f = font();
+  f.setPixelSize(z.Of(kWindowFontPixels));
+  setFont(f);
+  static_cast<MapView*>(WidgetFor(ControlId::MapArea))->SetZoom(z.halfSteps);
+  static_cast<ClientArea*>(centralWidget())->SetZoom(z.halfSteps);
+}
+
+bool MainWindow::PlayKey(const QKeyEvent* event) {
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  switch (event->key()) {
+    case Qt::Key_Left: MoveHighlight(game_, Heading::Left); break;
+    case Qt::Key_Right: MoveHighlight(game_, Heading::Right); break;
+    case Qt::Key_Up: MoveHighlight(game_, Heading::Up); break;
+    case Qt::Key_Down: MoveHighlight(game_, Heading::Down); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ActOnHighlight(game_, shift ? MouseButton::Right : MouseButton::Left);
+      break;
+    case Qt::Key_Menu: ActOnHighlight(game_, MouseButton::Right); break;
+    default: return false;
+  }
+  Sync();
+  WidgetFor(ControlId::MapArea)->update();
+  return true;
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if (PlayKey(event)) return;
   if (event->key() == Qt::Key_Escape) {
     closing_ = true;
     OnKey(game_, Key::Escape);

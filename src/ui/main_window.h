@@ -8,8 +8,10 @@
 
 #include "app/window_model.h"
 #include "ui/side_panels.h"
+#include "ui/window_scale.h"
 
 class QAction;
+class QSettings;
 class QMenu;
 
 namespace tumbra {
@@ -23,12 +25,15 @@ class MainWindow : public QMainWindow {
 
   // Brings every widget in line with the engine's model.
   void Sync();
+  // Takes the zoom from the desktop's settings for the game and keeps each new choice there.
+  void RememberZoomIn(QSettings* settings);
 
   QAction* ActionFor(MenuCommand command) const {
     return actions_[static_cast<std::size_t>(command)];
   }
   QWidget* WidgetFor(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
   const SidePanels& Panels() const { return panels_; }
+  WindowScale Scale() const { return scale_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +47,10 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void Forward(MenuCommand command);
   void ConnectSideControls();
+  // Takes up the zoom the model asks for: the scale every length and type size is drawn at.
+  void ApplyZoom();
+  // The arrow keys, Enter, Shift+Enter and the context key of keyboard play; false for others.
+  bool PlayKey(const QKeyEvent* event);
   // Runs an engine handler for a click, then shows what it changed.
   template <typename F>
   void Act(F&& handler);
@@ -54,7 +63,10 @@ class MainWindow : public QMainWindow {
   std::uint64_t focusSeen_ = 0;
   // The game's last placing of the window already carried out.
   std::uint64_t placementsSeen_ = UINT64_MAX;
+  int placedAtZoom_ = 0;
+  WindowScale scale_;
   bool closing_ = false;
+  QSettings* zoomSettings_ = nullptr;
 };
 
 }  // namespace tumbra

@@ -1,12 +1,22 @@
 #include "ui/map_view.h"
 
-#include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "app/game.h"
+#include "app/keyboard_play.h"
 
 namespace tumbra {
+
+int MapView::DeviceRatio() const {
+  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 1e-6)));
+}
+
+PixelScale MapView::Scale() const { return MapScale(halfSteps_, DeviceRatio()); }
 
 void MapView::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -18,12 +28,51 @@ void MapView::paintEvent(QPaintEvent*) {
   // The frame's pixels are 0x00RRGGBB, which is what RGB32 reads (the top byte is ignored).
   const QImage image(reinterpret_cast<const uchar*>(frame.Data()), frame.Width(), frame.Height(),
                      frame.Width() * 4, QImage::Format_RGB32);
-  // On a screen with a scale factor, scale by a whole factor so every map pixel stays square.
-  const qreal ratio = devicePixelRatioF();
-  const int whole = std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
-  const QRectF target(0, 0, frame.Width() * whole / ratio, frame.Height() * whole / ratio);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(target, image);
+  const PixelScale scale = Scale();
+  const int ratio = DeviceRatio();
+  if (scale.num == scale.den)
+    p.drawImage(QPointF(0, 0), image);
+  else
+    DrawScaled(p, image, scale, ratio);
+  DrawHighlight(p, scale, ratio);
+}
+
+void MapView::DrawHighlight(QPainter& p, PixelScale scale, int ratio) {
+  const HighlightBox box = HighlightOf(game_);
+  if (!box.shown) return;
+  // A dark frame with a bright one inside, seen on any land colour.
+  const double x = scale.ToScreen(box.x) / double(ratio), y = scale.ToScreen(box.y) / double(ratio);
+  const double w = scale.ToScreen(box.width) / double(ratio);
+  const double h = scale.ToScreen(box.height) / double(ratio);
+  const double line = halfSteps_ / 2.0;
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 0), 3 * line));
+  p.drawRect(QRectF(x, y, w, h));
+  p.setPen(QPen(QColor(255, 255, 0), line));
+  p.drawRect(QRectF(x, y, w, h));
+}
+
+void MapView::DrawScaled(QPainter& p, const QImage& image, PixelScale scale, int ratio) {
+  // Nearest-neighbour by the scale's own rule, so a click maps back to the pixel drawn under it.
+  const int w = scale.ToScreen(image.width()), h = scale.ToScreen(image.height());
+  if (scaled_.width() != w || scaled_.height() != h)
+    scaled_ = QImage(w, h, QImage::Format_RGB32);
+  std::vector<int> column(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) column[static_cast<std::size_t>(x)] = scale.ToPicture(x);
+  int lastRow = -1;
+  for (int y = 0; y < h; ++y) {
+    const int row = scale.ToPicture(y);
+    auto* out = reinterpret_cast<std::uint32_t*>(scaled_.scanLine(y));
+    if (row == lastRow) {
+      std::memcpy(out, scaled_.constScanLine(y - 1), static_cast<std::size_t>(w) * 4);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(row));
+    for (int x = 0; x < w; ++x) out[x] = in[column[static_cast<std::size_t>(x)]];
+    lastRow = row;
+  }
+  scaled_.setDevicePixelRatio(ratio);
+  p.drawImage(QPointF(0, 0), scaled_);
 }
 
 }  // namespace tumbra

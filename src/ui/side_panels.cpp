@@ -1,6 +1,7 @@
 #include "ui/side_panels.h"
 
 #include <QGroupBox>
+#include <QFont>
 #include <QLabel>
 
 #include "platform/qt_text_codec.h"
@@ -19,8 +20,8 @@ QLabel* MakeLabel(QWidget* parent, Qt::Alignment align) {
   return label;
 }
 
-void Apply(QLabel* w, const PanelLabel& m) {
-  w->setGeometry(m.x, m.y, m.width, m.height);
+void Apply(QLabel* w, const PanelLabel& m, WindowScale scale) {
+  w->setGeometry(scale.Of(m.x), scale.Of(m.y), scale.Of(m.width), scale.Of(m.height));
   const QString text = ToQString(m.text);
   if (w->text() != text) w->setText(text);
   QPalette pal = w->palette();
@@ -55,12 +56,26 @@ void SidePanels::Build(QGroupBox* players, QGroupBox* country) {
   for (QLabel* name : names_) name->setFont(bold);
 }
 
-void SidePanels::Sync(const PlayerPanel& players, const CountryPanel& country) {
-  for (int slot = 1; slot <= kPanelSlots; ++slot) {
-    Apply(Name(slot), players.Name(slot));
-    Apply(Total(slot), players.Total(slot));
+void SidePanels::Sync(const PlayerPanel& players, const CountryPanel& country,
+                      WindowScale scale) {
+  if (scale.halfSteps != scale_.halfSteps) {
+    scale_ = scale;
+    // The bold labels carry a font of their own, which does not follow the window's.
+    const int pixels = scale.Of(kWindowFontPixels);
+    auto resize = [pixels](QLabel* label) {
+      QFont f = label->font();
+      f.setPixelSize(pixels);
+      label->setFont(f);
+    };
+    for (QLabel* name : names_) resize(name);
+    resize(country_[static_cast<std::size_t>(CountryLabel::CntryName)]);
   }
-  for (std::size_t i = 0; i < kNumCountryLabels; ++i) Apply(country_[i], country.labels[i]);
+  for (int slot = 1; slot <= kPanelSlots; ++slot) {
+    Apply(Name(slot), players.Name(slot), scale);
+    Apply(Total(slot), players.Total(slot), scale);
+  }
+  for (std::size_t i = 0; i < kNumCountryLabels; ++i)
+    Apply(country_[i], country.labels[i], scale);
 }
 
 int SidePanels::SlotOfName(const QObject* w) const {

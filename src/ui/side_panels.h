@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/panels_model.h"
+#include "ui/window_scale.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +17,8 @@ namespace tumbra {
 class SidePanels {
  public:
   void Build(QGroupBox* players, QGroupBox* country);
-  void Sync(const PlayerPanel& players, const CountryPanel& country);
+  // Lays the labels out at the window's zoom.
+  void Sync(const PlayerPanel& players, const CountryPanel& country, WindowScale scale);
 
   // The slot 1..6 whose name label is `w`, or 0.
   int SlotOfName(const QObject* w) const;
@@ -34,6 +36,7 @@ class SidePanels {
   std::array<QLabel*, kPanelSlots> names_{};
   std::array<QLabel*, kPanelSlots> totals_{};
   std::array<QLabel*, kNumCountryLabels> country_{};
+  WindowScale scale_;
 };
 
 }  // namespace tumbra

@@ -29,15 +29,18 @@
 namespace tumbra {
 namespace {
 
+// A caption without the '&' that marks its Alt letter.
+std::string Plain(const QAction* a) { return a->text().remove(QLatin1Char('&')).toStdString(); }
+
 // Every menu item as "Menu/Submenu/Item", separators as "Menu/-".
 void Collect(const QMenu* menu, const std::string& prefix, std::vector<std::string>& out) {
   for (const QAction* a : menu->actions()) {
     if (a->isSeparator()) {
       out.push_back(prefix + "-");
     } else if (a->menu()) {
-      Collect(a->menu(), prefix + a->text().toStdString() + "/", out);
+      Collect(a->menu(), prefix + Plain(a) + "/", out);
     } else {
-      out.push_back(prefix + a->text().toStdString());
+      out.push_back(prefix + Plain(a));
     }
   }
 }
@@ -62,7 +65,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OpensWithEveryMenuItemAndTheStatusLines) {
   std::vector<std::string> items;
   for (const QAction* top : window.menuBar()->actions())
-    Collect(top->menu(), top->text().toStdString() + "/", items);
+    Collect(top->menu(), Plain(top) + "/", items);
   const std::vector<std::string> expected = {
       "File/Save Map", "File/Save Game", "File/-", "File/Exit",
       "Game/New Game, New Map", "Game/New Game, Same Map", "Game/New Game, Load Map", "Game/-",
@@ -76,12 +79,16 @@ TEST_F(MainWindowTest, OpensWithEveryMenuItemAndTheStatusLines) {
       "Preferences/Borders/Hash Marks", "Preferences/Borders/Small Dots",
       "Preferences/Borders/Contours", "Preferences/Borders/None",
       "Preferences/Sound Effects/On", "Preferences/Sound Effects/Off",
-      "Preferences/Graphics Options...", "Preferences/Refresh",
+      "Preferences/Graphics Options...", "Preferences/Refresh", "Preferences/Zoom/100 %",
+      "Preferences/Zoom/150 %", "Preferences/Zoom/200 %", "Preferences/Zoom/Fit To Screen",
       "Help/About", "Help/View Help File"};
   EXPECT_EQ(items, expected);
 
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Tumbra"));
   EXPECT_EQ(window.ActionFor(MenuCommand::Refresh)->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(window.ActionFor(MenuCommand::SaveGame)->shortcut(), QKeySequence::fromString("Ctrl+S"));
+  EXPECT_EQ(window.menuBar()->actions()[1]->text(), QStringLiteral("&Game"));
+  EXPECT_TRUE(window.ActionFor(MenuCommand::Zoom100)->isChecked());
   EXPECT_TRUE(window.ActionFor(MenuCommand::BordersContours)->isChecked());
   EXPECT_FALSE(window.ActionFor(MenuCommand::BordersNone)->isChecked());
   EXPECT_TRUE(window.ActionFor(MenuCommand::SpeedMedium)->isChecked());

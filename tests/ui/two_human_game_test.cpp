@@ -6,6 +6,7 @@
 
 #include "rules/strength.h"
 #include "rules/game_start.h"
+#include "nine_country_world.h"
 #include "window_fixture.h"
 
 namespace tumbra {
@@ -25,38 +26,8 @@ class TwoHumanGameTest : public testing::WindowFixture {
     window.Sync();
   }
 
-  // Nine countries in three rows of three over the whole map, numbered row by row, and a lake
-  // inside the middle one:
-  //   1 2 3
-  //   4 5 6
-  //   7 8 9
-  void MakeWorld() {
-    Map& m = *game.map;
-    const int w = m.Xsize(), h = m.Ysize();
-    ASSERT_TRUE(m.RedimensionStuff(9, 1002));
-    for (int y = 1; y <= h; ++y) {
-      for (int x = 1; x <= w; ++x) {
-        const int col = std::min(2, (x - 1) * 3 / w), row = std::min(2, (y - 1) * 3 / h);
-        m.SetCell(x, y, row * 3 + col + 1);
-      }
-    }
-    lake_ = {w / 2, h / 2};
-    for (int y = lake_.y() - 2; y <= lake_.y() + 2; ++y)
-      for (int x = lake_.x() - 2; x <= lake_.x() + 2; ++x) m.SetCell(x, y, 1001);
-    ASSERT_TRUE(m.AllocateWaterNames());
-    m.WaterName(1) = "Still Mere";
-    for (int c = 1; c <= 9; ++c) m.CountryName(c) = "Land " + std::to_string(c);
-    ASSERT_TRUE(m.BuildNeighbors());
-    m.PlaceDigits(game.rng);
-    m.BuildVariation(game.rng);
-  }
-
-  // A cell of each country well inside it.
-  QPoint CellOf(int country) const {
-    const Map& m = *game.map;
-    const int col = (country - 1) % 3, row = (country - 1) / 3;
-    return {col * m.Xsize() / 3 + 3, row * m.Ysize() / 3 + 3};
-  }
+  void MakeWorld() { lake_ = testing::MakeNineCountryWorld(game); }
+  QPoint CellOf(int country) const { return testing::NineCountryCell(game, country); }
   void ClickCell(QPoint cell, Qt::MouseButton button = Qt::LeftButton) {
     WindowFixture::ClickCell(cell.x(), cell.y(), button);
   }
