@@ -1,11 +1,13 @@
 # make run  - install what is missing, build, lay out the program folder and start the game
 # make test - the same set-up, a sanitizer build, and every test
+# make package - a Debian package of the game (build/package/tumbra_*.deb)
+# make install - the game under PREFIX (default /opt/tumbra), launcher in PREFIX/bin
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/asan
 
-.PHONY: run test deps build build-test bench clean
+.PHONY: run test deps build build-test build-dist bench package install clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -23,6 +25,20 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+PACKAGE_DIR := build/package
+PREFIX ?= /opt/tumbra
+
+# The package and the installed game are built like `make run`'s: optimised, without tests.
+build-dist: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DTUMBRA_BUILD_TESTS=OFF -DTUMBRA_BUILD_BENCH=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+
+package: build-dist
+	cd $(PACKAGE_DIR) && cpack -G DEB
+
+install: build-dist
+	cmake --install $(PACKAGE_DIR) --prefix $(PREFIX) --strip
 
 # Benchmarks run on an optimised build without sanitizers.
 bench: deps

@@ -3,7 +3,7 @@
 set -e
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev zlib1g-dev fonts-dejavu-core"
+libbenchmark-dev zlib1g-dev fonts-dejavu-core file desktop-file-utils"
 
 missing=""
 for p in $PACKAGES; do

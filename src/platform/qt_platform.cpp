@@ -137,7 +137,8 @@ ScreenSize QtPlatform::GetScreenSize() {
 FrameExtents QtPlatform::GetFrameExtents() {
   FrameExtents f;
   if (!window_) return f;
-  const int menu = window_->menuBar() ? window_->menuBar()->sizeHint().height() : 0;
+  int menu = window_->menuBar() ? window_->menuBar()->sizeHint().height() : 0;
+  if (zoomHalfSteps_ != 2 && menuAt100_ >= 0) menu = menuAt100_;
   int frameW = 0, frameH = 0, frameTop = 0;
   if (window_->isVisible()) {
     const QRect outer = window_->frameGeometry();
@@ -150,6 +151,12 @@ FrameExtents QtPlatform::GetFrameExtents() {
   f.height = frameH + menu;
   f.top = frameTop + menu;
   return f;
+}
+
+void QtPlatform::SetWindowZoom(int halfSteps) {
+  if (zoomHalfSteps_ == 2 && window_ && window_->menuBar())
+    menuAt100_ = window_->menuBar()->sizeHint().height();
+  zoomHalfSteps_ = halfSteps;
 }
 
 bool QtPlatform::AcquireSingleInstance(const std::string& programFolder) {

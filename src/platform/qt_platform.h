@@ -26,6 +26,10 @@ class QtPlatform : public Platform {
 
   // The window that dialogs belong to and whose frame is measured.
   void AttachWindow(QMainWindow* window) { window_ = window; }
+  // The window draws itself at a zoom (in half steps, 2 = 100 %) while the game lays it out at
+  // 100 %: the frame extents count the menu bar at the height it has at 100 %. Called before
+  // the window takes up the new zoom.
+  void SetWindowZoom(int halfSteps);
   // Called for every timer tick; the app routes it to the engine.
   void SetTimerHandler(std::function<void(TimerId)> handler) { timerHandler_ = std::move(handler); }
   // Called when the engine's window model should be shown.
@@ -72,6 +76,8 @@ class QtPlatform : public Platform {
 
  private:
   QPointer<QMainWindow> window_;
+  int zoomHalfSteps_ = 2;
+  int menuAt100_ = -1;  // the menu bar's height at 100 %, once the window left it
   QElapsedTimer clock_;
   std::array<QTimer, kTimerCount> timers_;
   bool byHand_ = false;

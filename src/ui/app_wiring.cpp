@@ -14,6 +14,7 @@ namespace tumbra {
 void WireApp(QtPlatform& platform, Game& game, MainWindow& window) {
   platform.AttachWindow(&window);
   platform.SetRefreshHandler([&window] { window.Sync(); });
+  window.OnZoomChange([&platform](int halfSteps) { platform.SetWindowZoom(halfSteps); });
   platform.SetWindowFactory(
       [&game](WindowId id, QWidget* parent) { return MakeDialogWindow(game, id, parent); });
   platform.SetPaintMapHandler([&window] { window.WidgetFor(ControlId::MapArea)->update(); });

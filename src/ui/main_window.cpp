@@ -321,6 +321,7 @@ void MainWindow::ApplyZoom() {
   WindowScale z;
   z.halfSteps = ZoomHalfSteps(m.zoom, m.width, m.height, free.width(), free.height());
   if (z.halfSteps == scale_.halfSteps) return;
+  if (zoomChanged_) zoomChanged_(z.halfSteps);
   scale_ = z;
   QFont f = font();
   f.setPixelSize(z.Of(kWindowFontPixels));

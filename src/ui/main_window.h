@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "app/window_model.h"
 #include "ui/side_panels.h"
@@ -27,6 +28,10 @@ class MainWindow : public QMainWindow {
   void Sync();
   // Takes the zoom from the desktop's settings for the game and keeps each new choice there.
   void RememberZoomIn(QSettings* settings);
+  // Told each new zoom just before the window takes it up.
+  void OnZoomChange(std::function<void(int halfSteps)> handler) {
+    zoomChanged_ = std::move(handler);
+  }
 
   QAction* ActionFor(MenuCommand command) const {
     return actions_[static_cast<std::size_t>(command)];
@@ -67,6 +72,7 @@ class MainWindow : public QMainWindow {
   WindowScale scale_;
   bool closing_ = false;
   QSettings* zoomSettings_ = nullptr;
+  std::function<void(int)> zoomChanged_;
 };
 
 }  // namespace tumbra

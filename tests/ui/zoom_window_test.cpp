@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include "app/layout.h"
 #include "nine_country_world.h"
 #include "rules/game_start.h"
 #include "window_fixture.h"
@@ -74,6 +75,17 @@ TEST_F(ZoomWindowTest, At150PercentAClickOnTheLastPixelOfACellStaysInIt) {
   EXPECT_EQ(m.Owner(1), 0);
   PressAt(lastColumn * 12 - 1, 3 * 12 - 6);  // the last pixel of country 1
   EXPECT_EQ(m.Owner(1), 2);
+}
+
+// The game lays the window out at 100 % whatever the zoom, so a new game or a loaded one at
+// 200 % has the same client area as at 100 %, drawn twice as large.
+TEST_F(ZoomWindowTest, LayingTheWindowOutAgainAtAZoomKeepsItsClientArea) {
+  const int client = game.window.clientHeight;
+  Choose(MenuCommand::Zoom200);
+  LayOutWindow(game);
+  window.Sync();
+  EXPECT_EQ(game.window.clientHeight, client);
+  EXPECT_EQ(window.centralWidget()->height(), 2 * client);
 }
 
 TEST_F(ZoomWindowTest, TheChoiceIsKeptInTheDesktopsSettings) {
