@@ -16,11 +16,6 @@
 namespace tumbra {
 namespace {
 
-constexpr const char* kSettings =
-    "InitTroopPl=1\r\nBonusTroops=3\r\nHQSelect=1\r\n1stTurn=1\r\nEvents=1\r\nSound=2\r\n"
-    "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
-    "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
-
 class KeyboardGameTest : public testing::WindowFixture {
  protected:
   void StartAGame() {
@@ -64,7 +59,7 @@ class KeyboardGameTest : public testing::WindowFixture {
 };
 
 TEST_F(KeyboardGameTest, AHotSeatGameIsPlayedWithTheKeyboardAlone) {
-  StartWith(kSettings);
+  StartWith(testing::kTwoHumansSettings);
   StartAGame();
   const GameState& s = game.state;
   EXPECT_FALSE(HighlightOf(game).shown);
@@ -128,7 +123,7 @@ TEST_F(KeyboardGameTest, AHotSeatGameIsPlayedWithTheKeyboardAlone) {
 }
 
 TEST_F(KeyboardGameTest, TheMenusOpenWithTheirAltLetters) {
-  StartWith(kSettings);
+  StartWith(testing::kTwoHumansSettings);
   const QList<QAction*> menus = window.menuBar()->actions();
   const char letters[] = {'F', 'G', 'O', 'P', 'H'};
   ASSERT_EQ(menus.size(), 5);

@@ -16,6 +16,13 @@
 
 namespace tumbra::testing {
 
+// Ana and Bo, humans at this computer, choose their HQs and get 3 troops a turn; the other
+// slots are empty.
+constexpr const char* kTwoHumansSettings =
+    "InitTroopPl=1\r\nBonusTroops=3\r\nHQSelect=1\r\n1stTurn=1\r\nEvents=1\r\nSound=2\r\n"
+    "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
+    "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
+
 // Builds the world on the game's map; returns the middle cell of the lake.
 inline QPoint MakeNineCountryWorld(Game& game) {
   Map& m = *game.map;

@@ -14,15 +14,10 @@
 namespace tumbra {
 namespace {
 
-constexpr const char* kSettings =
-    "InitTroopPl=1\r\nBonusTroops=3\r\nHQSelect=1\r\n1stTurn=1\r\nEvents=1\r\nSound=2\r\n"
-    "Player1=Ana,1,1,1\r\nPlayer2=Bo,3,1,1\r\nPlayer3=Cy,5,0,1\r\nPlayer4=Di,9,0,1\r\n"
-    "Player5=Ed,7,0,1\r\nPlayer6=Fa,4,0,1\r\n";
-
 class ZoomWindowTest : public testing::WindowFixture {
  protected:
   void SetUp() override {
-    StartWith(kSettings);
+    StartWith(testing::kTwoHumansSettings);
     testing::MakeNineCountryWorld(game);
     StartGame(game);
     window.Sync();
