@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace tumbra {
 
 namespace {
@@ -67,12 +69,14 @@ std::optional<FileError> ReadTextLines(const std::string& path, std::vector<std:
 }
 
 std::optional<FileError> WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  // A fresh name beside the target; "x" refuses a name that is already taken, so two writers
-  // (or a leftover from a crash) never share a temporary file.
+  // A fresh name beside the target, carrying this process's number: "x" refuses a name that is
+  // already taken, so two writers never share a temporary file, and the leftovers of copies
+  // that were killed while writing do not use up the names of the next one.
   std::string tempPath;
   std::FILE* raw = nullptr;
+  const std::string stem = path + ".tmp" + std::to_string(getpid()) + "-";
   for (int attempt = 0; attempt < 100 && raw == nullptr; ++attempt) {
-    tempPath = path + ".tmp" + std::to_string(attempt);
+    tempPath = stem + std::to_string(attempt);
     errno = 0;
     raw = std::fopen(tempPath.c_str(), "wbx");
     if (raw == nullptr && errno != EEXIST) return ErrorFromErrno(errno);
@@ -81,8 +85,9 @@ std::optional<FileError> WriteFileReplacing(const std::string& path, std::string
 
   std::error_code ignored;
   errno = 0;
+  // On disk before the rename: the name never points at bytes that are not there yet.
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size() &&
-                       std::fflush(raw) == 0;
+                       std::fflush(raw) == 0 && fsync(fileno(raw)) == 0;
   const int writeErrno = errno;
   errno = 0;
   const bool closed = std::fclose(raw) == 0;
