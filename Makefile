@@ -2,12 +2,13 @@
 # make test - the same set-up, a sanitizer build, and every test
 # make package - a Debian package of the game (build/package/tumbra_*.deb)
 # make install - the game under PREFIX (default /opt/tumbra), launcher in PREFIX/bin
+# make fuzz - clang's libFuzzer on every reader of outside input, FUZZ_SECONDS (60) a harness
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/asan
 
-.PHONY: run test deps build build-test build-dist bench package install clean
+.PHONY: run test deps build build-test build-dist bench package install fuzz clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -39,6 +40,15 @@ package: build-dist
 
 install: build-dist
 	cmake --install $(PACKAGE_DIR) --prefix $(PREFIX) --strip
+
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@sh tools/install-deps.sh clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DTUMBRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/run-fuzz.sh $(FUZZ_DIR)
 
 # Benchmarks run on an optimised build without sanitizers.
 bench: deps

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -e
 
-PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev \
+# Further packages a target needs may be named on the command line.
+PACKAGES="$* build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev \
 libbenchmark-dev zlib1g-dev fonts-dejavu-core file desktop-file-utils"
 
 missing=""

@@ -74,7 +74,8 @@ std::unique_ptr<Connection> ScriptedNetwork::Connect(const std::string& /*host*/
   } else {
     it->second.push_back(std::move(far));
   }
-  return near;
+  std::unique_ptr<Connection> mine = std::move(near);
+  return mine;
 }
 
 }  // namespace tumbra

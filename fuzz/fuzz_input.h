@@ -1,0 +1,37 @@
+// What the file-reader harnesses share: the input written to a file of this process's own, in
+// memory where the system has a memory file system, for the readers that take a path.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tumbra::fuzz {
+
+// Writes the bytes to "<folder>/tumbra-fuzz-<pid>-<name>" and returns that path; aborts when
+// it cannot, since a harness that reads nothing would only pretend to run.
+inline std::string WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
+  static const std::string folder = [] {
+    if (access("/dev/shm", W_OK) == 0) return std::string("/dev/shm");
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp");
+  }();
+  const std::string path =
+      folder + "/tumbra-fuzz-" + std::to_string(getpid()) + "-" + std::string(name);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+  return path;
+}
+
+// A check of what a reader accepted; a broken promise is a crash the fuzzer keeps.
+inline void Expect(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace tumbra::fuzz
