@@ -3,12 +3,13 @@
 # make package - a Debian package of the game (build/package/tumbra_*.deb)
 # make install - the game under PREFIX (default /opt/tumbra), launcher in PREFIX/bin
 # make fuzz - clang's libFuzzer on every reader of outside input, FUZZ_SECONDS (60) a harness
+# make soak - 1000 computer-only games and 100 network games with faults, on the test build
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/asan
 
-.PHONY: run test deps build build-test build-dist bench package install fuzz clean
+.PHONY: run test deps build build-test build-dist bench package install fuzz soak clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -49,6 +50,10 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DTUMBRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/run-fuzz.sh $(FUZZ_DIR)
+
+# The test build checks the books after every move (its asserts are on) and runs sanitized.
+soak: build-test
+	bash tools/soak.sh $(TEST_DIR)
 
 # Benchmarks run on an optimised build without sanitizers.
 bench: deps
