@@ -10,7 +10,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$src/build/fuzz}" && pwd)
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:--1}
-harnesses=${FUZZ_HARNESSES:-"settings_fuzzer map_file_fuzzer saved_game_fuzzer personality_fuzzer frame_fuzzer host_dispatch_fuzzer"}
+harnesses=${FUZZ_HARNESSES:-"settings_fuzzer map_file_fuzzer saved_game_fuzzer personality_fuzzer frame_fuzzer host_dispatch_fuzzer client_dispatch_fuzzer"}
 # The saved games of the seeds were saved on this map.
 export TUMBRA_FUZZ_SAVED_MAP="$src/fuzz/corpus/saved_game.map"
 
@@ -25,7 +25,7 @@ for h in $harnesses; do
   # The files' keys help the file readers, the protocol's keywords the network harnesses.
   case $h in
     settings_fuzzer|map_file_fuzzer|saved_game_fuzzer) args+=(-dict="$src/fuzz/settings.dict") ;;
-    frame_fuzzer|host_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict") ;;
+    frame_fuzzer|*_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict") ;;
   esac
   echo "== $h"
   if ! "$build/fuzz/$h" "${args[@]}" "$work" "$src/fuzz/corpus/$h" > "$build/$h.log" 2>&1; then

@@ -1,5 +1,8 @@
 #include "faulty_network.h"
 
+#include <fstream>
+
+#include "net/frame.h"
 #include "platform/connection.h"
 
 namespace tumbra::soak {
@@ -8,7 +11,9 @@ namespace tumbra::soak {
 // what is held back goes out on the next pass.
 class FaultyStream {
  public:
-  FaultyStream(FaultyNetwork& net) : net_(net) {}
+  FaultyStream(FaultyNetwork& net, const std::string& capture) : net_(net) {
+    if (!capture.empty()) capture_.open(capture, std::ios::binary);
+  }
 
   std::string Pass(const std::string& bytes) {
     std::string out = std::move(held_);
@@ -31,6 +36,10 @@ class FaultyStream {
   bool Roll() { return net_.rng_.Draw() < net_.rate_; }
 
   void Frame(std::string frame, std::string& out) {
+    if (capture_.is_open()) {
+      if (auto payload = OpenFrame(std::string_view(frame).substr(1, frame.size() - 2)))
+        capture_ << *payload << '\n' << std::flush;
+    }
     FaultCounts& n = net_.counts_;
     ++n.frames;
     if (Roll()) {
@@ -64,12 +73,15 @@ class FaultyStream {
   FaultyNetwork& net_;
   std::string partial_;  // the start of a frame whose end has not passed yet
   std::string held_;     // what goes out on the next pass
+  std::ofstream capture_;
 };
 
 class FaultyConnection : public Connection {
  public:
-  FaultyConnection(std::unique_ptr<Connection> inner, FaultyNetwork& net)
-      : inner_(std::move(inner)), out_(net), in_(net) {}
+  FaultyConnection(std::unique_ptr<Connection> inner, FaultyNetwork& net, bool capture)
+      : inner_(std::move(inner)),
+        out_(net, capture ? net.captureSent_ : std::string()),
+        in_(net, capture ? net.captureReceived_ : std::string()) {}
 
   void Send(std::string_view bytes) override { inner_->Send(out_.Pass(std::string(bytes))); }
   std::string Receive() override {
@@ -86,7 +98,8 @@ class FaultyConnection : public Connection {
 };
 
 std::unique_ptr<Connection> FaultyNetwork::Connect(const std::string& host, int port) {
-  return std::make_unique<FaultyConnection>(wrapped_.Connect(host, port), *this);
+  return std::make_unique<FaultyConnection>(wrapped_.Connect(host, port), *this,
+                                            connections_++ == 0);
 }
 
 }  // namespace tumbra::soak

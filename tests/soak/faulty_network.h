@@ -27,12 +27,23 @@ class FaultyNetwork : public NetworkService {
 
   const FaultCounts& Counts() const { return counts_; }
 
+  // Writes the payloads of the first connection made, as they were sent before any fault, one
+  // a line: what the program sent to `sent`, what it received to `received`. Seeds for the
+  // fuzzing harnesses that play the other end.
+  void CaptureFirstConnection(const std::string& sent, const std::string& received) {
+    captureSent_ = sent;
+    captureReceived_ = received;
+  }
+
  private:
   friend class FaultyStream;
+  friend class FaultyConnection;
   NetworkService& wrapped_;
   Random rng_;
   double rate_;
   FaultCounts counts_;
+  std::string captureSent_, captureReceived_;
+  int connections_ = 0;
 };
 
 }  // namespace tumbra::soak

@@ -3,7 +3,9 @@
 // (the host gives its seat to a computer) and a new program tries to join the running game. A
 // game passes when it ends with a winner on the host and on every client still there, every
 // copy holding the host's world, within its tick budget.
-//   network-soak [--games N] [--first-seed S] [--fault-rate R]
+//   network-soak [--games N] [--first-seed S] [--fault-rate R] [--capture DIR]
+// --capture writes what the first client sent and received in the first game, payload by
+// payload, as seeds for the fuzzing harnesses (DIR/client-sent, DIR/client-received).
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +133,7 @@ class SoakGame {
   }
 
   const FaultCounts& Faults() const { return faulty_.Counts(); }
+  FaultyNetwork& Network() { return faulty_; }
   int Rounds() { return Host().state.TurnCounter; }
 
  private:
@@ -255,13 +258,17 @@ class SoakGame {
 int main(int argc, char** argv) {
   long games = 100, firstSeed = 1;
   double rate = 0.02;
+  std::string capture;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--games") games = std::atol(argv[i + 1]);
     else if (flag == "--first-seed") firstSeed = std::atol(argv[i + 1]);
     else if (flag == "--fault-rate") rate = std::atof(argv[i + 1]);
+    else if (flag == "--capture") capture = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: network-soak [--games N] [--first-seed S] [--fault-rate R]\n");
+      std::fprintf(stderr,
+                   "usage: network-soak [--games N] [--first-seed S] [--fault-rate R] "
+                   "[--capture DIR]\n");
       return 2;
     }
   }
@@ -272,6 +279,8 @@ int main(int argc, char** argv) {
   for (long seed = firstSeed; seed < firstSeed + games; ++seed) {
     tumbra::soak::SoakGame game(static_cast<std::uint64_t>(seed), rate,
                                 root + "/game" + std::to_string(seed));
+    if (!capture.empty() && seed == firstSeed)
+      game.Network().CaptureFirstConnection(capture + "/client-sent", capture + "/client-received");
     const std::string failure = game.Play();
     const auto& f = game.Faults();
     all.frames += f.frames, all.dropped += f.dropped, all.doubled += f.doubled;
