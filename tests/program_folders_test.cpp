@@ -43,7 +43,9 @@ TEST_F(ProgramFoldersTest, TheFoldersFollowWhetherTheProgramFolderCanBeWritten) 
     const ProgramFolders got = ChooseProgramFolders(folder.File("opt"), c.userData, c.writable);
     EXPECT_EQ(got.program, Program()) << c.name;
     EXPECT_EQ(got.user, c.installed ? UserData() + "/" : Program()) << c.name;
-    if (c.installed) EXPECT_TRUE(fs::is_directory(UserData() + "/Maps")) << c.name;
+    if (c.installed) {
+      EXPECT_TRUE(fs::is_directory(UserData() + "/Maps")) << c.name;
+    }
   }
 }
 

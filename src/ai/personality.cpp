@@ -83,9 +83,7 @@ void InitPersonalities(GameState& state) {
 void SetDefaultPersonality(GameCore& g) { g.ai.ActiveParams = BuiltInParams(kStonewall); }
 
 std::string CustomFilePath(const GameCore& g, int n) {
-  // A player's own files: beside the program for a portable copy, else in the user's folder.
-  const std::string& folder = g.state.UserFolder.empty() ? g.state.ProgramFolder : g.state.UserFolder;
-  return folder + "Custom" + std::to_string(n) + ".AI";
+  return g.state.PlayerFolder() + "Custom" + std::to_string(n) + ".AI";
 }
 
 void LoadPersonality(GameCore& g, int player) {

@@ -12,10 +12,6 @@ namespace tumbra {
 
 namespace {
 
-constexpr int kCell = 8;
-// Where the map picture starts in the client area, as the clicks count it.
-constexpr int kMapLeft = 10;
-constexpr int kMapTop = 1;
 // A step to the side costs this much more than a step ahead.
 constexpr long kSideWeight = 3;
 
@@ -78,8 +74,8 @@ void ActOnHighlight(Game& g, MouseButton button) {
   const Map& m = *g.map;
   const int c = g.window.highlight;
   if (!ValidCountry(m, c)) return;
-  const double x = kMapLeft + (AnchorX(m, c) - 1) * kCell + kCell / 2.0;
-  const double y = kMapTop + (AnchorY(m, c) - 1) * kCell + kCell / 2.0;
+  const double x = kMapLeft + (AnchorX(m, c) - 1) * kMapCellPixels + kMapCellPixels / 2.0;
+  const double y = kMapTop + (AnchorY(m, c) - 1) * kMapCellPixels + kMapCellPixels / 2.0;
   MapMouseDown(g, button, x, y);
 }
 
@@ -89,10 +85,11 @@ HighlightBox HighlightOf(const Game& g) {
   const int c = g.window.highlight;
   if (g.state.AppState != kAppPlaying || !ValidCountry(m, c)) return box;
   // The troop figure is about three cells wide, centred on its cell.
-  const int left = std::max(0, (AnchorX(m, c) - 2) * kCell - 2);
-  const int top = std::max(0, (AnchorY(m, c) - 1) * kCell - 2);
-  const int right = std::min(m.Xsize() * kCell, (AnchorX(m, c) + 1) * kCell + 2);
-  const int bottom = std::min(m.Ysize() * kCell, AnchorY(m, c) * kCell + 2);
+  const int cell = kMapCellPixels, x = AnchorX(m, c), y = AnchorY(m, c);
+  const int left = std::max(0, (x - 2) * cell - 2);
+  const int top = std::max(0, (y - 1) * cell - 2);
+  const int right = std::min(m.Xsize() * cell, (x + 1) * cell + 2);
+  const int bottom = std::min(m.Ysize() * cell, y * cell + 2);
   box = {true, left, top, right - left, bottom - top};
   return box;
 }

@@ -17,13 +17,9 @@ namespace tumbra {
 
 namespace {
 
-constexpr int kMapLeft = 10;
-constexpr int kMapTop = 1;
-constexpr int kCell = 8;
-
 // Floor, so a click in the margin left of or above the map falls in column or row 0.
 int CellOf(double pixel, int origin) {
-  return static_cast<int>(std::floor((std::floor(pixel) - origin) / kCell)) + 1;
+  return static_cast<int>(std::floor((std::floor(pixel) - origin) / kMapCellPixels)) + 1;
 }
 
 void Splash(Game& g, double x, double y, int count, int lift) {

@@ -10,6 +10,11 @@ struct Game;
 
 enum class MouseButton { Left, Right, Other };
 
+// Where the map picture starts in the main window's client area, and a cell's size in pixels.
+constexpr int kMapLeft = 10;
+constexpr int kMapTop = 1;
+constexpr int kMapCellPixels = 8;
+
 // (x, y) is the click in pixels of the main window's client area; the map picture starts at
 // (10, 1). Clicks outside the map's cells, outside a game or during a random event do nothing.
 void MapMouseDown(Game& g, MouseButton button, double x, double y);

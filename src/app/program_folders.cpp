@@ -58,8 +58,7 @@ void OfferShippedMaps(const ProgramFolders& folders) {
     if (!it->is_regular_file(ec) || !IsShippedFile(it->path())) continue;
     const fs::path target = mine / it->path().filename();
     std::error_code copyError;
-    if (!fs::exists(target, copyError))
-      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, copyError);
+    fs::copy_file(it->path(), target, fs::copy_options::skip_existing, copyError);
   }
 }
 

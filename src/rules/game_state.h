@@ -134,6 +134,11 @@ struct GameState {
   // one folder for both.
   std::string ProgramFolder;
   std::string UserFolder;
+  // Where the player's own files go: the user's folder, or the program folder before one is
+  // decided.
+  const std::string& PlayerFolder() const {
+    return UserFolder.empty() ? ProgramFolder : UserFolder;
+  }
   std::string IniPath;
   std::string HelpPath;
   std::string MapsFolder;

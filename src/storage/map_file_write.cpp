@@ -74,7 +74,7 @@ bool WriteMapFile(GameCore& g, const std::string& path) {
 }
 
 bool WriteStartSnapshot(GameCore& g) {
-  std::string folder = g.state.UserFolder.empty() ? g.state.ProgramFolder : g.state.UserFolder;
+  std::string folder = g.state.PlayerFolder();
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return WriteMapFile(g, folder + kSnapshotName);
 }

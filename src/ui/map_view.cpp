@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "app/game.h"
 #include "app/keyboard_play.h"
@@ -55,10 +54,13 @@ void MapView::DrawHighlight(QPainter& p, PixelScale scale, int ratio) {
 void MapView::DrawScaled(QPainter& p, const QImage& image, PixelScale scale, int ratio) {
   // Nearest-neighbour by the scale's own rule, so a click maps back to the pixel drawn under it.
   const int w = scale.ToScreen(image.width()), h = scale.ToScreen(image.height());
-  if (scaled_.width() != w || scaled_.height() != h)
+  if (scaled_.width() != w || scaled_.height() != h || scaledBy_ != scale.num) {
+    // The picture column of each screen column, worked out once for each size.
     scaled_ = QImage(w, h, QImage::Format_RGB32);
-  std::vector<int> column(static_cast<std::size_t>(w));
-  for (int x = 0; x < w; ++x) column[static_cast<std::size_t>(x)] = scale.ToPicture(x);
+    scaledBy_ = scale.num;
+    column_.resize(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) column_[static_cast<std::size_t>(x)] = scale.ToPicture(x);
+  }
   int lastRow = -1;
   for (int y = 0; y < h; ++y) {
     const int row = scale.ToPicture(y);
@@ -68,7 +70,7 @@ void MapView::DrawScaled(QPainter& p, const QImage& image, PixelScale scale, int
       continue;
     }
     const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(row));
-    for (int x = 0; x < w; ++x) out[x] = in[column[static_cast<std::size_t>(x)]];
+    for (int x = 0; x < w; ++x) out[x] = in[column_[static_cast<std::size_t>(x)]];
     lastRow = row;
   }
   scaled_.setDevicePixelRatio(ratio);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <vector>
 
 #include "app/zoom.h"
 
@@ -32,6 +33,8 @@ class MapView : public QWidget {
   const Game& game_;
   int halfSteps_ = 2;
   QImage scaled_;  // kept between paints: the frame at the screen's size
+  int scaledBy_ = 0;  // the scale's numerator scaled_ and column_ were made for
+  std::vector<int> column_;
 };
 
 }  // namespace tumbra
