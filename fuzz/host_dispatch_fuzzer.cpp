@@ -1,29 +1,39 @@
 // What a client sends to a host whose lobby is open: the host takes only what fits the sender
 // and its state, answers or drops the rest, and never crashes, whatever arrives in whatever
 // pieces. Slot 1 is a computer, slot 2 waits for a network player, the rest are empty.
-#include "app/network_window.h"
 #include "app/game.h"
+#include "app/network_window.h"
 #include "fuzz_input.h"
-#include "platform/scripted_platform.h"
 #include "net_peer.h"
 #include "platform/scripted_network.h"
+#include "program_snapshot.h"
+
+namespace {
+
+tumbra::fuzz::FuzzProgram& Host() {
+  using namespace tumbra;
+  static fuzz::FuzzProgram* host = [] {
+    auto* p = new fuzz::FuzzProgram;
+    GameState& s = p->game.state;
+    s.NetPort = 3737;
+    s.AckTimeout = 250;
+    fuzz::SeatComputerAndClient(s);
+    s.NetRole = kNetHost;
+    p->Keep();
+    return p;
+  }();
+  return *host;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tumbra;
-  // A program of its own for each input, so the connections and sequence numbers start
-  // afresh; the lobby needs nothing of start-up but the network settings.
+  fuzz::FuzzProgram& host = Host();
   ScriptedNetwork sockets;
-  ScriptedPlatform platform;
-  platform.network = &sockets;
-  Game g(platform, 1);
+  Game& g = host.Begin(sockets);
+  ScriptedPlatform& platform = host.platform;
   GameState& s = g.state;
-  s.NetPort = 3737;
-  s.AckTimeout = 250;
-  s.Players[1].PlayerKind = kKindComputer;
-  s.Players[1].PlayerPersonality = 4;
-  s.Players[2].PlayerKind = kKindNetwork;
-  for (int slot = 3; slot <= kNumSlots; ++slot) s.Players[slot].PlayerKind = kKindInactive;
-  s.NetRole = kNetHost;
   OpenNetworkWindow(g);
   fuzz::FuzzPeer peer;
   peer.end = sockets.Connect("localhost", s.NetPort);
@@ -39,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (s.NetRole != kNetHost) break;  // the host left the network game
   }
+  host.End();
   return 0;
 }

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tumbra;
   const std::string path = fuzz::WriteInput(data, size, "Fuzz.map");
-  fuzz::MapReading reading;
+  static fuzz::MapReading reading;
   if (!reading.Read(path)) return 0;
   const Map& m = *reading.core.map;
   for (int c = 1; c <= m.NumberOfCountries(); ++c) {

@@ -1,13 +1,13 @@
 // Reading a whole map file as the program does, without its window: the options first, then
 // the grid in the size of the file's resolution, names and hi-scores, then the tables derived
-// from the grid.
+// from the grid. The reading's game is built once and put back before each file.
 #pragma once
 
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/layout.h"
+#include "core_snapshot.h"
 #include "map/map.h"
 #include "platform/headless_platform.h"
 #include "rules/game_core.h"
@@ -20,17 +20,20 @@ struct MapReading {
   std::ostringstream messages;
   HeadlessPlatform platform{messages};
   GameCore core{platform, 1};
+  const CoreSnapshot fresh{core};
 
   // True when the file loads; the map is then core.map.
   bool Read(const std::string& path) {
+    fresh.RestoreInto(core);
+    messages.str({});
     if (!ReadINI(core, path)) return false;
     const ResolutionSize size = SizeForResolution(core.state.Settings.Resolution);
-    auto fresh = std::make_unique<Map>();
-    fresh->SetDimensions(size.cellsX, size.cellsY);
+    Map read = fresh.map;
+    read.SetDimensions(size.cellsX, size.cellsY);
     HiScoreList scores{};
-    if (!ReadMapDataInto(core, path, *fresh, scores)) return false;
-    fresh->FinishUpLoad(core.rng, core.state.LastMapStamp);
-    core.map = std::move(fresh);
+    if (!ReadMapDataInto(core, path, read, scores)) return false;
+    read.FinishUpLoad(core.rng, core.state.LastMapStamp);
+    *core.map = std::move(read);
     core.hiScores = scores;
     return true;
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core_snapshot.h"
 #include "fuzz_input.h"
 #include "map_file_reading.h"
 #include "rules/bookkeeping.h"
@@ -24,21 +25,34 @@ tumbra::fuzz::MapReading& SavedOn() {
   return *reading;
 }
 
+// The game a saved game is applied to, built once; before each file it is put back as the game
+// the map was read into.
+struct Trial {
+  std::ostringstream messages;
+  tumbra::HeadlessPlatform platform{messages};
+  tumbra::GameCore core{platform, 1};
+  const tumbra::fuzz::CoreSnapshot fresh{OnTheMap(core)};
+
+  static const tumbra::GameCore& OnTheMap(tumbra::GameCore& g) {
+    const tumbra::fuzz::MapReading& map = SavedOn();
+    g.state = map.core.state;
+    *g.map = *map.core.map;
+    return g;
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tumbra;
-  const fuzz::MapReading& map = SavedOn();
+  static Trial trial;
   const std::string path = fuzz::WriteInput(data, size, "Fuzz.sav");
   SavedGame saved;
   if (ReadSavedGame(path, saved).has_value()) return 0;
-  if (SavedGameFitsMap(saved, *map.core.map) != 0) return 0;
-  std::ostringstream messages;
-  HeadlessPlatform platform(messages);
-  GameCore trial(platform, 1);
-  trial.state = map.core.state;
-  *trial.map = *map.core.map;
-  ApplySavedGame(trial, saved);
-  CheckBookkeeping(trial);
+  if (SavedGameFitsMap(saved, *SavedOn().core.map) != 0) return 0;
+  trial.fresh.RestoreInto(trial.core);
+  trial.messages.str({});
+  ApplySavedGame(trial.core, saved);
+  CheckBookkeeping(trial.core);
   return 0;
 }

@@ -1,0 +1,109 @@
+// What a client sends to a host through a whole game: the lobby, the set-up transfer and the
+// moves of its seat ("WeAreMoving", "NoThankYa", "Uncle", "LetsCallThis", chat and junk), as
+// the fuzzer changes them. The lines go in whatever the host's state: while its lobby is open,
+// while it sends the game and while it plays. The host starts "New Game, Same Map" with slot 1
+// a computer, slot 2 the network seat and the rest empty, on a map made once (making one
+// costs more than a whole input); it takes only what fits the sender and its state, and never
+// crashes. The seeds are what a real client sent its host through a whole game.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_loop.h"
+#include "app/map_making.h"
+#include "app/network_window.h"
+#include "app/new_game.h"
+#include "app/settings_collect.h"
+#include "fx/debris.h"
+#include "net/lobby.h"
+#include "net_peer.h"
+#include "platform/scripted_network.h"
+#include "storage/map_file_write.h"
+#include "program_snapshot.h"
+
+namespace {
+
+// The map file the host loads, as it was made: a game that ends writes its hi-scores into it.
+std::string& MapBytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+// The host as it stands after start-up, set for the game the harness plays.
+tumbra::fuzz::FuzzProgram& Host() {
+  using namespace tumbra;
+  static fuzz::FuzzProgram* host = [] {
+    auto* p = new fuzz::FuzzProgram("host-game");
+    GameState& s = p->game.state;
+    s.Settings.Resolution = 1;
+    s.Settings.HQSelect = kHQAutomatic;
+    s.Settings.Events = 3;  // frequent: the events' results travel too
+    fuzz::SeatComputerAndClient(s);
+    MakeNewMap(p->game, CollectMapSettings(p->game));
+    s.LastMapName = p->folder + "/Maps/Fuzz.map";
+    fuzz::Expect(WriteMapFile(p->game, s.LastMapName));
+    std::ostringstream bytes;
+    bytes << std::ifstream(s.LastMapName, std::ios::binary).rdbuf();
+    MapBytes() = bytes.str();
+    p->Keep();
+    return p;
+  }();
+  return *host;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tumbra;
+  fuzz::FuzzProgram& host = Host();
+  ScriptedNetwork sockets;
+  Game& g = host.Begin(sockets);
+  ScriptedPlatform& platform = host.platform;
+  std::ofstream(g.state.LastMapName, std::ios::binary) << MapBytes();
+  const std::vector<std::string> lines =
+      fuzz::PeerSends(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::size_t next = 0;
+  fuzz::FuzzPeer client;
+  // One line sent, and the host's pump run on it.
+  const auto sendOne = [&] {
+    client.end->Send(lines[next++]);
+    for (int tick = 0; tick < 3; ++tick) {
+      platform.clockMs += 5;
+      NetTimerTick(g);
+      client.AckWhatArrived();
+    }
+  };
+  // The fireworks are over as soon as they start.
+  platform.onDoEvents = [&g] {
+    if (!DebrisSettled(g)) ResetBalls(g);
+  };
+  // The network window holds the host twice: while the lobby is open and while the game goes
+  // out. Out of lines in the lobby, the user leaves it.
+  platform.onModal = [&](WindowId id) {
+    if (id != WindowId::Network) return;
+    if (!client.end) {
+      client.end = sockets.Connect("localhost", g.state.NetPort);
+      fuzz::Expect(client.end != nullptr);
+      NetTimerTick(g);
+    }
+    if (g.state.NetState != kNetStateSending) {
+      while (next < lines.size() && g.network.lobby.WindowShown() && g.state.NetRole == kNetHost)
+        sendOne();
+      if (g.network.lobby.WindowShown()) LeaveNetworkGame(g);
+      return;
+    }
+    while (next < lines.size() && g.state.NetState == kNetStateSending &&
+           g.state.NetRole == kNetHost)
+      sendOne();
+  };
+  NewGameSameMap(g);
+  while (next < lines.size() && g.state.AppState == kAppPlaying && g.state.NetRole == kNetHost) {
+    sendOne();
+    platform.clockMs += 20;
+    if (!DebrisSettled(g)) ResetBalls(g);
+    GameTimerTick(g);
+  }
+  host.End();
+  return 0;
+}
