@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ai/ai_hq.h"
 #include "net/country_fields.h"
 #include "net/lobby.h"
 #include "rules/random_events.h"
@@ -64,6 +65,7 @@ void GameSync::SendWholeState(int connection) {
         net_.NetArray(c) <= kNumSlots) {
       net_.QueueMessage(c, countries);
       net_.QueueMessage(c, stats);
+      if (net_.NetArray(c) == g_.state.Turn) worldDue_[static_cast<std::size_t>(c)] = true;
     }
   }
 }
@@ -75,6 +77,7 @@ void GameSync::AnnounceOutcome(Outcome what, std::int32_t country) {
     return;
   }
   if (!g_.map->HoldsCountry(country)) return;
+  MarkTurnsClient(g_.state.Turn);
   Send(std::string(kNewPortKeyword) + "," + Num(country) + "," +
            Num(g_.map->CountryType(country)),
        0);
@@ -83,6 +86,7 @@ void GameSync::AnnounceOutcome(Outcome what, std::int32_t country) {
 
 void GameSync::AnnounceEvent(int player, int event, std::int32_t country, int variant) {
   if (g_.state.NetRole != kNetHost || net_.Role() != kNetHost) return;
+  MarkTurnsClient(player);
   Send(std::string(kHangOnToYourHatsKeyword) + "," + Num(player) + "," + Num(event) + "," +
            Num(country) + "," + Num(variant),
        0);
@@ -173,6 +177,8 @@ ReturnCode GameSync::OnMessage(int connection, const NetMessage& message) {
     net_.SendAck(connection, message.seq);
     return ReturnCode::kNone;
   }
+  // A move being shown here finishes before the host's word changes the world under it.
+  if (g_.state.MoveUnderWay) return ReturnCode::kGimmeAnotherChance;
   if (k == kLotsOfStuffChangedKeyword) return OnCountries(message);
   if (k == kNewPortKeyword) return OnNewPort(message);
   if (k == kStatUpdateKeyword) return OnStats(message);
@@ -199,27 +205,65 @@ ReturnCode GameSync::NotYet(int connection, const NetMessage& message) {
 
 ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move& move,
                            bool endsTurn) {
-  // A move the rules turn down never changes this copy; it is taken so it is not sent again.
-  if (!CheckMove(g_, move).legal()) {
-    net_.SendAck(connection, message.seq);
-    // The sender's copy went its own way: it gets the host's world back.
-    SendWholeState(connection);
-    return ReturnCode::kNone;
-  }
   GameState& s = g_.state;
+  const bool legal = CheckMove(g_, move).legal();
+  // Raised before the acknowledgement, whose sending lets other messages in.
   s.TurnInProgress = true;
   net_.SendAck(connection, message.seq);
+  if (legal)
+    Advance(connection, move, endsTurn);
+  else
+    KeepInStep(connection, move, endsTurn);
+  s.TurnInProgress = false;
+  return ReturnCode::kNone;
+}
+
+void GameSync::Advance(int connection, const Move& move, bool endsTurn) {
   applyingFrom_ = connection;
   ApplyMove(g_, move, MoveShow::Marked);
   applyingFrom_ = -1;
-  if (s.AppState == kAppPlaying) {
-    if (endsTurn)
-      NextTurn(g_);
-    else
-      NextPhase(g_);
+  EndStep(connection, endsTurn);
+}
+
+void GameSync::EndStep(int connection, bool endsTurn) {
+  if (g_.state.AppState != kAppPlaying) return;
+  if (!endsTurn) {
+    NextPhase(g_);
+    return;
   }
-  s.TurnInProgress = false;
-  return ReturnCode::kNone;
+  // A client that was sent news during its turn may have moved before it arrived; it ends
+  // the turn with the host's world, before the next turn's news.
+  if (net_.Role() == kNetHost && connection >= 1 && connection <= kNetRows &&
+      worldDue_[static_cast<std::size_t>(connection)]) {
+    SendWholeState(connection);
+    worldDue_[static_cast<std::size_t>(connection)] = false;
+  }
+  NextTurn(g_);
+}
+
+void GameSync::KeepInStep(int connection, const Move& refused, bool endsTurn) {
+  GameState& s = g_.state;
+  const bool host = net_.Role() == kNetHost;
+  // The sender's copy differs from this one: its turn ends with the host's world.
+  if (host) MarkTurnsClient(refused.player);
+  const Move pass = PassMove(refused.player, refused.phase);
+  if (CheckMove(g_, pass).legal()) {
+    Advance(connection, pass, endsTurn);
+    return;
+  }
+  // An HQ cannot be passed: the host chooses one for that seat as it would for a computer.
+  if (host && refused.kind == MoveKind::ChooseHQ) {
+    applyingFrom_ = connection;
+    AIChooseHQ(g_, false, refused.player, s.Phase);
+    applyingFrom_ = -1;
+  }
+  EndStep(connection, endsTurn);
+}
+
+void GameSync::MarkTurnsClient(int player) {
+  if (net_.Role() != kNetHost) return;
+  for (int c = 1; c <= kNetRows; ++c)
+    if (net_.NetArray(c) == player) worldDue_[static_cast<std::size_t>(c)] = true;
 }
 
 ReturnCode GameSync::OnMoving(int connection, const NetMessage& message) {
@@ -373,8 +417,13 @@ ReturnCode GameSync::OnEvent(const NetMessage& message) {
     net_.SendAck(0, message.seq);
     return ReturnCode::kNone;
   }
-  // An event belongs to its player's turn: it waits for this copy to get there.
-  if (g_.state.Turn != *player) return ReturnCode::kNone;
+  // An event belongs to its player's turn: it waits for this copy to get there. This copy's
+  // own turn may have been played before the host's event for it came; the host's world
+  // follows that turn, so the event is taken and not applied again.
+  if (g_.state.Turn != *player) {
+    if (IsOwn(*player)) net_.SendAck(0, message.seq);
+    return ReturnCode::kNone;
+  }
   net_.SendAck(0, message.seq);
   g_.state.EventPending = true;
   ApplyRandomEvent(g_, *player, *event, *country, *variant);

@@ -89,8 +89,21 @@ class GameSync {
   // Host: a move that does not fit the turn yet comes again; one that still does not after
   // kOutOfTurnGiveUpMs is taken and dropped, and its sender is sent the host's world.
   ReturnCode NotYet(int connection, const NetMessage& message);
-  // Applies a received move as a click would be, then ends the phase or the turn.
+  // Applies a received move as a click would be, then ends the phase or the turn. A move this
+  // copy's rules refuse is taken and its phase ends all the same, so the copies stay in step.
   ReturnCode Apply(int connection, const NetMessage& message, const Move& move, bool endsTurn);
+  // The move shown and carried out, then the phase or the turn ended.
+  void Advance(int connection, const Move& move, bool endsTurn);
+  // NextPhase, or NextTurn after the host's world for a client whose copy may differ
+  // (MarkTurnsClient); nothing once the game is over.
+  void EndStep(int connection, bool endsTurn);
+  // A move the rules refuse here: the sender's copy went its own way. The host takes that phase
+  // as passed, passes the pass on and sends the sender its world; a client, behind its host,
+  // ends the phase as the host did.
+  void KeepInStep(int connection, const Move& refused, bool endsTurn);
+  // Host: the client whose player has the turn was sent something it applies on arrival rather
+  // than between its own moves (an event, a port or owners decided here, a correction).
+  void MarkTurnsClient(int player);
 
   GameCore& g_;
   NetTransport& net_;
@@ -103,6 +116,8 @@ class GameSync {
     std::int64_t since = 0;
   };
   std::array<Waiting, kNetRows + 1> waiting_{};
+  // Host: per connection, whether its turn must end with the host's world (MarkTurnsClient).
+  std::array<bool, kNetRows + 1> worldDue_{};
 };
 
 }  // namespace tumbra

@@ -108,6 +108,9 @@ struct GameState {
   bool EventPending = false;
   // Set while a move that came over the network is being applied: further moves wait.
   bool TurnInProgress = false;
+  // Set while any move is being carried out and shown, its pauses included: the host's word on
+  // the world waits until it is done, so it never lands between a move's halves.
+  bool MoveUnderWay = false;
   bool StartingGame = false;
   bool GamePlayedOnce = false;
 

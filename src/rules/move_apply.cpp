@@ -183,7 +183,10 @@ bool ApplyMove(GameCore& g, const Move& m, MoveShow show) {
   // Debug builds check that no move, whoever made it, unbalances books that balanced.
   const bool balanced = CheckBookkeeping(g).empty();
 #endif
+  const bool wasUnderWay = g.state.MoveUnderWay;
+  g.state.MoveUnderWay = true;
   const bool done = ApplyAndShow(g, m, show);
+  g.state.MoveUnderWay = wasUnderWay;
   assert((!balanced || CheckBookkeeping(g).empty()) && "a move broke the game's bookkeeping");
   return done;
 }
