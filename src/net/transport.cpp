@@ -46,12 +46,17 @@ QueueResult NetTransport::QueueMessage(int connection, std::string_view body) {
   // wait may have begun inside the pump (a relay), which then cannot run: the head still goes
   // out as its timer says, and acknowledgements at the front of what arrives are taken here.
   // Its resend timer counts real milliseconds, as the pump's ticks do, whether or not this
-  // desktop's sleeps take time.
-  std::int64_t lastStepMs = platform_ ? platform_->NowMs() : 0;
+  // desktop's sleeps take time. A peer that takes nothing for kFullQueueGiveUpMs is given up.
+  const std::int64_t waitStartMs = platform_ ? platform_->NowMs() : 0;
+  std::int64_t lastStepMs = waitStartMs;
   while (link.MsgQ.Full() && platform_ && link.Connected() && !platform_->QuitRequested()) {
     platform_->DoEvents();
     TakeLeadingAcks(row);
     const std::int64_t now = platform_->NowMs();
+    if (link.MsgQ.Full() && link.Connected() && now - waitStartMs >= kFullQueueGiveUpMs) {
+      link.connection->Close();
+      break;
+    }
     if (now != lastStepMs) {
       lastStepMs = now;
       SendStep(row);

@@ -32,6 +32,12 @@ enum class QueueResult {
 
 constexpr int kNetRows = 6;
 
+// A full queue that has waited this long without an acknowledgement gives its peer up: the
+// connection is closed and the pump reports the peer gone. A peer that never acknowledges, or
+// whose acknowledgements sit behind messages of its own still unread, would hold the program
+// in the wait for good.
+constexpr std::int64_t kFullQueueGiveUpMs = 30000;
+
 class NetTransport {
  public:
   // `role` is kNetHost or kNetClient. With a platform, a full queue waits by letting events run
