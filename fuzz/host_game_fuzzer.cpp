@@ -5,6 +5,10 @@
 // a computer, slot 2 the network seat and the rest empty, on a map made once (making one
 // costs more than a whole input); it takes only what fits the sender and its state, and never
 // crashes. The seeds are what a real client sent its host through a whole game.
+//
+// Playing the lobby and the transfer again before every move would cost most of an input, so
+// the harness keeps moments of the host's game as the seed "whole-game" plays it, and an input
+// whose first line is ">K" starts at the K-th of them (see TakeStartLine).
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,47 +28,30 @@
 
 namespace {
 
+using namespace tumbra;
+
 // The map file the host loads, as it was made: a game that ends writes its hi-scores into it.
 std::string& MapBytes() {
   static std::string bytes;
   return bytes;
 }
 
-// The host as it stands after start-up, set for the game the harness plays.
-tumbra::fuzz::FuzzProgram& Host() {
-  using namespace tumbra;
-  static fuzz::FuzzProgram* host = [] {
-    auto* p = new fuzz::FuzzProgram("host-game");
-    GameState& s = p->game.state;
-    s.Settings.Resolution = 1;
-    s.Settings.HQSelect = kHQAutomatic;
-    s.Settings.Events = 3;  // frequent: the events' results travel too
-    fuzz::SeatComputerAndClient(s);
-    MakeNewMap(p->game, CollectMapSettings(p->game));
-    s.LastMapName = p->folder + "/Maps/Fuzz.map";
-    fuzz::Expect(WriteMapFile(p->game, s.LastMapName));
-    std::ostringstream bytes;
-    bytes << std::ifstream(s.LastMapName, std::ios::binary).rdbuf();
-    MapBytes() = bytes.str();
-    p->Keep();
-    return p;
-  }();
-  return *host;
-}
+// The client's connection on the host: the first one it accepts.
+constexpr int kClientConnection = 1;
+// Lines of the game between two kept moments.
+constexpr std::size_t kLinesPerMoment = 6;
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tumbra;
-  fuzz::FuzzProgram& host = Host();
+// One input run on the host from `start` (0: "New Game, Same Map" from the beginning). With
+// `keptAt`, a moment is kept every few lines of the game under way.
+void Run(fuzz::FuzzProgram& host, std::size_t start, std::string_view input,
+         std::vector<std::size_t>* keptAt, std::string* world) {
   ScriptedNetwork sockets;
-  Game& g = host.Begin(sockets);
+  fuzz::FuzzPeer client;
+  Game& g = start == 0 ? host.Begin(sockets) : host.BeginAt(start, sockets, client);
   ScriptedPlatform& platform = host.platform;
   std::ofstream(g.state.LastMapName, std::ios::binary) << MapBytes();
-  const std::vector<std::string> lines =
-      fuzz::PeerSends(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> lines = fuzz::PeerSends(input);
   std::size_t next = 0;
-  fuzz::FuzzPeer client;
   // One line sent, and the host's pump run on it.
   const auto sendOne = [&] {
     client.end->Send(lines[next++]);
@@ -97,13 +84,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            g.state.NetRole == kNetHost)
       sendOne();
   };
-  NewGameSameMap(g);
+  if (start == 0) StartOnLoadedMap(g);
+  std::size_t played = 0;
   while (next < lines.size() && g.state.AppState == kAppPlaying && g.state.NetRole == kNetHost) {
+    if (keptAt && played++ % kLinesPerMoment == 0) {
+      host.KeepMoment(client, kClientConnection);
+      keptAt->push_back(next);
+    }
     sendOne();
     platform.clockMs += 20;
     if (!DebrisSettled(g)) ResetBalls(g);
     GameTimerTick(g);
   }
+  if (world) *world = fuzz::WorldOf(g);
   host.End();
+}
+
+// The host as it stands after start-up, set for the game the harness plays, with the moments
+// of the seed's game.
+fuzz::FuzzProgram& Host() {
+  static fuzz::FuzzProgram* host = [] {
+    auto* p = new fuzz::FuzzProgram("host-game");
+    GameState& s = p->game.state;
+    s.Settings.Resolution = 1;
+    s.Settings.HQSelect = kHQAutomatic;
+    s.Settings.Events = 3;  // frequent: the events' results travel too
+    // The computer's thinking pause is this copy's own and waits on the clock alone.
+    s.Settings.AISpeed = kAISpeedFastest;
+    // Without explosions only markers fly, and the wait for them looks at two slots, not all.
+    s.Settings.Explosions = 0;
+    s.Settings.LandPct = 35;
+    fuzz::SeatComputerAndClient(s);
+    MakeNewMap(p->game, CollectMapSettings(p->game));
+    s.LastMapName = p->folder + "/Maps/Fuzz.map";
+    fuzz::Expect(WriteMapFile(p->game, s.LastMapName));
+    std::ostringstream bytes;
+    bytes << std::ifstream(s.LastMapName, std::ios::binary).rdbuf();
+    MapBytes() = bytes.str();
+    // Read in as "New Game, Same Map" reads it; every input starts the game on it from here.
+    fuzz::Expect(LoadSameMap(p->game));
+    p->Keep();
+    fuzz::KeepMomentsOfSeed(*p, "host_game_fuzzer/whole-game", Run);
+    return p;
+  }();
+  return *host;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzProgram& host = Host();
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t start = fuzz::TakeStartLine(input, host.MomentCount());
+  Run(host, start, input, nullptr, nullptr);
   return 0;
 }

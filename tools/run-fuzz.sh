@@ -30,15 +30,16 @@ for h in $harnesses; do
   [ "$seconds" -gt 0 ] && args+=(-max_total_time="$seconds")
   # The files' keys help the file readers, the protocol's keywords the network harnesses. The
   # longest input a harness takes is a little over its longest seed; the lobby's needs no more
-  # than a hundred lines or so.
+  # than a hundred lines or so. The whole-game harnesses start most inputs at a moment of a real
+  # game (">K"), so a few dozen lines reach any part of it.
   case $h in
     settings_fuzzer) args+=(-dict="$src/fuzz/settings.dict" -max_len=4096) ;;
     map_file_fuzzer) args+=(-dict="$src/fuzz/settings.dict" -max_len=16384) ;;
     saved_game_fuzzer) args+=(-dict="$src/fuzz/settings.dict" -max_len=4096) ;;
     frame_fuzzer) args+=(-dict="$src/fuzz/protocol.dict") ;;
     host_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=1024) ;;
-    host_game_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=4096) ;;
-    client_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=20000) ;;
+    host_game_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=2048) ;;
+    client_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=4096) ;;
   esac
   echo "== $h"
   if [ "$jobs" -le 1 ]; then

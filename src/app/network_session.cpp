@@ -64,4 +64,15 @@ NetworkSession::NetworkSession(Game& g)
   });
 }
 
+void NetworkSession::CopyStateFrom(const NetworkSession& kept) {
+  transport.CopyStateFrom(kept.transport);
+  lobby.CopyStateFrom(kept.lobby);
+  transfer.CopyStateFrom(kept.transfer);
+  sync.CopyStateFrom(kept.sync);
+  chat.CopyStateFrom(kept.chat);
+  lastHostName = kept.lastHostName;
+  connecting = kept.connecting;
+  pumping = kept.pumping;
+}
+
 }  // namespace tumbra

@@ -50,6 +50,10 @@ class GameTransferEvents : public TransferListener {
 struct NetworkSession {
   explicit NetworkSession(Game& g);
 
+  // Takes on a kept session's state, all but the connections and the listening socket, which
+  // the caller puts back (the fuzzing harnesses start their inputs in the middle of a game).
+  void CopyStateFrom(const NetworkSession& kept);
+
   GameLobbyEvents events;
   NetTransport transport;
   NetLobby lobby;

@@ -77,9 +77,6 @@ void NewGameNewMap(Game& g) {
   SendGameToClients(g);
 }
 
-namespace {
-
-// The steps shared by "New Game, Same Map" and "New Game, Load Map" once the map is in.
 void StartOnLoadedMap(Game& g) {
   SetOopsie(g, "");
   if (!HostIfNeeded(g)) return;
@@ -98,17 +95,20 @@ void StartOnLoadedMap(Game& g) {
   SendGameToClients(g);
 }
 
-}  // namespace
-
-void NewGameSameMap(Game& g) {
+bool LoadSameMap(Game& g) {
   UnloadAllWindows(g);
-  if (g.state.LastMapName.empty()) return;
+  if (g.state.LastMapName.empty()) return false;
   EveryoneOut(g);
   const std::string old = CommentaryText(g);
   SetCommentary(g, "Loading map...");
   g.platform.DoEvents();
-  if (!LoadMapFile(g, g.state.LastMapName, false)) return LoadFailed(g, old);
-  StartOnLoadedMap(g);
+  if (LoadMapFile(g, g.state.LastMapName, false)) return true;
+  LoadFailed(g, old);
+  return false;
+}
+
+void NewGameSameMap(Game& g) {
+  if (LoadSameMap(g)) StartOnLoadedMap(g);
 }
 
 void NewGameLoadMap(Game& g) {

@@ -9,7 +9,13 @@ struct SavedGame;
 // Returns true to go ahead. With network slots this program hosts and shows the lobby first.
 bool HostIfNeeded(Game& g);
 void NewGameNewMap(Game& g);
+// "New Game, Same Map" is the last map read in again (false when there is none or it cannot be
+// read: the old commentary is back) and a game started on it.
+bool LoadSameMap(Game& g);
 void NewGameSameMap(Game& g);
+// The steps shared by "New Game, Same Map" and "New Game, Load Map" once the map is in: the
+// lobby when there are network seats, then the game started and sent to the clients.
+void StartOnLoadedMap(Game& g);
 void NewGameLoadMap(Game& g);
 void LoadSavedGame(Game& g);
 // The steps after a saved game is loaded: the window set up for play, the snapshot written, and

@@ -4,7 +4,6 @@
 
 #include "app/game.h"
 #include "app/layout.h"
-#include "fx/map_render_redraw.h"
 #include "fx/ocean.h"
 #include "fx/title_screen.h"
 
@@ -25,7 +24,8 @@ void ShowTitleOnMap(Game& g) {
   SetupTitleScreen(g);
   DrawBkg(g);
   g.platform.DoEvents();
-  RedrawMap(g);
+  // Painted as every other map picture is, so a game that shows nothing paints no title.
+  g.show->RedrawMap();
   g.platform.RefreshWindow();
 }
 

@@ -64,6 +64,13 @@ class NetChat {
 
   // A new window: every row and the box empty.
   void Clear();
+  // Takes on a kept chat's rows and box (a program put back to a moment kept earlier).
+  void CopyStateFrom(const NetChat& kept) {
+    rows_ = kept.rows_;
+    rowsRevision_ = kept.rowsRevision_;
+    box_ = kept.box_;
+    boxRevision_ = kept.boxRevision_;
+  }
 
   // The "Send" button: sends the box's text; the box is emptied when it went.
   ChatSendResult PressSend();

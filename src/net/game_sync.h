@@ -45,6 +45,13 @@ class GameSync {
 
   static bool Handles(const std::string& keyword);
 
+  // Takes on a kept copy's state (a program put back to a moment kept earlier).
+  void CopyStateFrom(const GameSync& kept) {
+    applyingFrom_ = kept.applyingFrom_;
+    waiting_ = kept.waiting_;
+    worldDue_ = kept.worldDue_;
+  }
+
   // A move carried out here, just before it is applied.
   void AnnounceMove(const Move& m);
   // A country (1..N) or a body of water (its map value) renamed here.

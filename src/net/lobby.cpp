@@ -369,4 +369,15 @@ void NetLobby::ActOnReturnCode(ReturnCode code) {
   }
 }
 
+void NetLobby::CopyStateFrom(const NetLobby& kept) {
+  status_ = kept.status_;
+  cancelShown_ = kept.cancelShown_;
+  listReceived_ = kept.listReceived_;
+  lobbyClosed_ = kept.lobbyClosed_;
+  windowShown_ = kept.windowShown_;
+  pendingSlot_ = kept.pendingSlot_;
+  myClientIndex_ = kept.myClientIndex_;
+  leaving_ = kept.leaving_;
+}
+
 }  // namespace tumbra

@@ -130,6 +130,9 @@ class NetLobby : public NetHandler {
   void ActOnReturnCode(ReturnCode code) override;
 
   // The set-up transfer goes on in the same window.
+  // Takes on a kept lobby's state (a program put back to a moment kept earlier).
+  void CopyStateFrom(const NetLobby& kept);
+
   void SetStatus(LobbyStatus status) { status_ = status; }
   // Host: the window shows again for the transfer.
   void ReopenWindow() { windowShown_ = true; }

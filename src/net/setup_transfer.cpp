@@ -283,4 +283,12 @@ bool SetupTransfer::TakeMapLine(const NetMessage& message, int& row) {
   return true;
 }
 
+void SetupTransfer::CopyStateFrom(const SetupTransfer& kept) {
+  hostMap_ = kept.hostMap_;
+  staged_ = kept.staged_;
+  rowIn_ = kept.rowIn_;
+  progressShown_ = kept.progressShown_;
+  percent_ = kept.percent_;
+}
+
 }  // namespace tumbra

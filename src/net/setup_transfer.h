@@ -60,6 +60,9 @@ class SetupTransfer {
   // Whether a message belongs to the transfer.
   static bool Handles(const std::string& keyword);
 
+  // Takes on a kept transfer's state (a program put back to a moment kept earlier).
+  void CopyStateFrom(const SetupTransfer& kept);
+
   // Host: starts the chain for every seated client, from the game as started on `map`.
   void SendOptionsToAll(const Map& map);
   // Host: a client left during the transfer; the transfer may be complete without it.

@@ -33,6 +33,31 @@ bool NetTransport::Attach(int connection, std::unique_ptr<Connection> fresh) {
   return true;
 }
 
+void NetTransport::CopyStateFrom(const NetTransport& kept) {
+  role_ = kept.role_;
+  sequence_ = kept.sequence_;
+  ackTimeout_ = kept.ackTimeout_;
+  lastArrivalMs_ = kept.lastArrivalMs_;
+  for (std::size_t row = 0; row < links_.size(); ++row) {
+    Link& link = links_[row];
+    const Link& from = kept.links_[row];
+    link.StringQ = from.StringQ;
+    link.MsgQ = from.MsgQ;
+    link.Qtimer = from.Qtimer;
+    link.NetArray = from.NetArray;
+    link.DataArray = from.DataArray;
+    link.lastAckSent = from.lastAckSent;
+    link.goodbyeReported = from.goodbyeReported;
+  }
+}
+
+bool NetTransport::Reattach(int connection, std::unique_ptr<Connection> fresh) {
+  const int row = RowOf(connection);
+  if (row == 0 || !fresh) return false;
+  links_[row].connection = std::move(fresh);
+  return true;
+}
+
 bool NetTransport::IsConnected(int connection) const {
   const int row = RowOf(connection);
   return row != 0 && links_[row].Connected();

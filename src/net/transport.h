@@ -67,6 +67,13 @@ class NetTransport {
   // the queues sent as their timers run out.
   void PumpNetwork(NetHandler& handler);
 
+  // A program put back to a moment kept earlier (the fuzzing harnesses start their inputs in
+  // the middle of a game): this transport takes on the kept one's role, counters and tables
+  // and keeps its own connections, which Reattach then puts on their rows.
+  void CopyStateFrom(const NetTransport& kept);
+  // Puts a connection on its row without clearing the row's tables; false for a bad number.
+  bool Reattach(int connection, std::unique_ptr<Connection> fresh);
+
   // Housekeeping.
   void ResetNetwork();
   void CloseConnection(int connection);

@@ -24,6 +24,10 @@ std::string MemoryConnection::Receive() {
   return arrived;
 }
 
+std::string MemoryConnection::WaitingHere() const { return wire_->toSide[side_]; }
+
+std::string MemoryConnection::WaitingThere() const { return wire_->toSide[1 - side_]; }
+
 bool MemoryConnection::IsOpen() const { return wire_->open; }
 
 void MemoryConnection::Close() { wire_->open = false; }

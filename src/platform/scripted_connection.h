@@ -23,6 +23,11 @@ class MemoryConnection : public Connection {
   bool IsOpen() const override;
   void Close() override;
 
+  // The bytes on the wire not taken yet: those waiting at this end and at the other one. A
+  // harness that keeps a moment of a program keeps what was still travelling.
+  std::string WaitingHere() const;
+  std::string WaitingThere() const;
+
   // Everything this end has sent so far, for tests that check the exact bytes.
   const std::string& SentSoFar() const { return sentSoFar_; }
 
