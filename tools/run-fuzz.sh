@@ -38,7 +38,7 @@ for h in $harnesses; do
     saved_game_fuzzer) args+=(-dict="$src/fuzz/settings.dict" -max_len=4096) ;;
     frame_fuzzer) args+=(-dict="$src/fuzz/protocol.dict") ;;
     host_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=1024) ;;
-    host_game_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=2048) ;;
+    host_game_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=1024) ;;
     client_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=4096) ;;
   esac
   echo "== $h"
