@@ -8,9 +8,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 
 namespace tumbra::fuzz {
+
+// Removes `path`, a file or a folder, when the process exits normally, so that a run of many
+// processes leaves nothing behind in memory or on disk.
+inline void RemoveAtExit(const std::string& path) {
+  static std::set<std::string> paths;
+  if (paths.empty()) {
+    std::atexit([] {
+      std::error_code ignored;
+      for (const std::string& p : paths) std::filesystem::remove_all(p, ignored);
+    });
+  }
+  paths.insert(path);
+}
 
 // Writes the bytes to "<folder>/tumbra-fuzz-<pid>-<name>" and returns that path; aborts when
 // it cannot, since a harness that reads nothing would only pretend to run.
@@ -26,6 +41,7 @@ inline std::string WriteInput(const std::uint8_t* data, std::size_t size, const 
   if (!f) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
+  RemoveAtExit(path);
   return path;
 }
 

@@ -64,6 +64,7 @@ class FuzzProgram {
                                   : std::filesystem::temp_directory_path().string();
       folder = tmp + "/tumbra-fuzz-" + name + "-" + std::to_string(getpid());
       std::filesystem::create_directories(folder + "/Maps");
+      RemoveAtExit(folder);
       Expect(Startup(game, folder));
     }
   }
