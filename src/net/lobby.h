@@ -129,10 +129,10 @@ class NetLobby : public NetHandler {
   ReturnCode OnGoodbye(int connection) override;  // ConnectionLost
   void ActOnReturnCode(ReturnCode code) override;
 
-  // The set-up transfer goes on in the same window.
   // Takes on a kept lobby's state (a program put back to a moment kept earlier).
   void CopyStateFrom(const NetLobby& kept);
 
+  // The set-up transfer goes on in the same window.
   void SetStatus(LobbyStatus status) { status_ = status; }
   // Host: the window shows again for the transfer.
   void ReopenWindow() { windowShown_ = true; }
