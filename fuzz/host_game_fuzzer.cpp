@@ -114,6 +114,9 @@ fuzz::FuzzProgram& Host() {
     // Without explosions only markers fly, and the wait for them looks at two slots, not all.
     s.Settings.Explosions = 0;
     s.Settings.LandPct = 35;
+    // Large countries, so few: the computer weighs every pair of countries before each move,
+    // and its thinking would take most of an input's time on a world of many.
+    s.Settings.CountrySize = 150;
     fuzz::SeatComputerAndClient(s);
     MakeNewMap(p->game, CollectMapSettings(p->game));
     s.LastMapName = p->folder + "/Maps/Fuzz.map";
