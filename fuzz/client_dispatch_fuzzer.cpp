@@ -94,9 +94,6 @@ fuzz::FuzzProgram& Client() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::FuzzProgram& client = Client();
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::size_t start = fuzz::TakeStartLine(input, client.MomentCount());
-  Run(client, start, input, nullptr, nullptr);
+  fuzz::RunFuzzInput(Client(), data, size, Run);
   return 0;
 }

@@ -27,14 +27,17 @@ inline void RemoveAtExit(const std::string& path) {
   paths.insert(path);
 }
 
+// Where a harness keeps its files: in memory where the system has a memory file system.
+inline std::string ScratchFolder() {
+  if (access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
 // Writes the bytes to "<folder>/tumbra-fuzz-<pid>-<name>" and returns that path; aborts when
 // it cannot, since a harness that reads nothing would only pretend to run.
 inline std::string WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
-  static const std::string folder = [] {
-    if (access("/dev/shm", W_OK) == 0) return std::string("/dev/shm");
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && *tmp ? tmp : "/tmp");
-  }();
+  static const std::string folder = ScratchFolder();
   const std::string path =
       folder + "/tumbra-fuzz-" + std::to_string(getpid()) + "-" + std::string(name);
   FILE* f = std::fopen(path.c_str(), "wb");

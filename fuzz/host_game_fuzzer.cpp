@@ -136,9 +136,6 @@ fuzz::FuzzProgram& Host() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::FuzzProgram& host = Host();
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::size_t start = fuzz::TakeStartLine(input, host.MomentCount());
-  Run(host, start, input, nullptr, nullptr);
+  fuzz::RunFuzzInput(Host(), data, size, Run);
   return 0;
 }

@@ -59,10 +59,7 @@ class FuzzProgram {
   // it is only made, as the lobby needs nothing of start-up but the network settings.
   explicit FuzzProgram(const char* name = nullptr) {
     if (name != nullptr) {
-      const std::string tmp = access("/dev/shm", W_OK) == 0
-                                  ? std::string("/dev/shm")
-                                  : std::filesystem::temp_directory_path().string();
-      folder = tmp + "/tumbra-fuzz-" + name + "-" + std::to_string(getpid());
+      folder = ScratchFolder() + "/tumbra-fuzz-" + name + "-" + std::to_string(getpid());
       std::filesystem::create_directories(folder + "/Maps");
       RemoveAtExit(folder);
       Expect(Startup(game, folder));
@@ -251,6 +248,14 @@ inline std::string WorldOf(Game& g) {
 // WorldOf the program at the end.
 using RunInput = void (*)(FuzzProgram& program, std::size_t start, std::string_view input,
                           std::vector<std::size_t>* keptAt, std::string* world);
+
+// One input of the fuzzer, from the moment its first line names.
+inline void RunFuzzInput(FuzzProgram& program, const std::uint8_t* data, std::size_t size,
+                         RunInput run) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t start = TakeStartLine(input, program.MomentCount());
+  run(program, start, input, nullptr, nullptr);
+}
 
 // Plays the seed of ours `name` from the beginning, keeping its moments. With
 // TUMBRA_FUZZ_CHECK_MOMENTS set, it then plays the rest of the seed from every moment and
