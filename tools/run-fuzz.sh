@@ -6,6 +6,9 @@
 # corpus folder (each takes up what the others found); the executions reported are the sum of
 # theirs. Whatever crashes, leaks or hangs is kept in <build>/crashes/<harness>/; the run then
 # fails. The logs are <build>/<harness>.log (and <harness>.<job>.log with several jobs).
+# FUZZ_MAX_LEN, when set, caps the inputs at that many bytes in place of each harness's own cap
+# (shorter inputs run faster; the whole-game harnesses still reach every part of a game from
+# their moments).
 #   tools/run-fuzz.sh [BUILD_DIR]
 #   FUZZ_HARNESSES="map_file_fuzzer" FUZZ_RUNS=10000000 FUZZ_JOBS=4 FUZZ_SECONDS=0 tools/run-fuzz.sh
 set -euo pipefail
@@ -41,6 +44,8 @@ for h in $harnesses; do
     host_game_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=1024) ;;
     client_dispatch_fuzzer) args+=(-dict="$src/fuzz/protocol.dict" -max_len=4096) ;;
   esac
+  # A later -max_len wins over the harness's own.
+  [ -n "${FUZZ_MAX_LEN:-}" ] && args+=(-max_len="$FUZZ_MAX_LEN")
   echo "== $h"
   if [ "$jobs" -le 1 ]; then
     logs=("$build/$h.log")
