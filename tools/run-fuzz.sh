@@ -7,8 +7,8 @@
 # theirs. Whatever crashes, leaks or hangs is kept in <build>/crashes/<harness>/; the run then
 # fails. The logs are <build>/<harness>.log (and <harness>.<job>.log with several jobs).
 # FUZZ_MAX_LEN, when set, caps the inputs at that many bytes in place of each harness's own cap
-# (shorter inputs run faster; the whole-game harnesses still reach every part of a game from
-# their moments).
+# (shorter inputs run faster; the whole-game harnesses start them at moments of their seed's
+# game, so a short input still reaches most of it).
 #   tools/run-fuzz.sh [BUILD_DIR]
 #   FUZZ_HARNESSES="map_file_fuzzer" FUZZ_RUNS=10000000 FUZZ_JOBS=4 FUZZ_SECONDS=0 tools/run-fuzz.sh
 set -euo pipefail
