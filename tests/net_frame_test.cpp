@@ -103,6 +103,42 @@ TEST(NetReceiveBuffer, OneCharacterAtATimeGivesTheSameFrames) {
             (std::vector<std::string>{"857@42@BuhBump", "471@SeeYa", "928@Pssst@2@hi"}));
 }
 
+TEST(NetReceiveBuffer, FramesTakenOneAtATimeBetweenChunksComeOutWholeAndInOrder) {
+  // Frames of many lengths, cut into chunks that never line up with them, one frame taken
+  // after each chunk: what is left over is kept however often the taken part is let go.
+  std::string stream;
+  std::vector<std::string> sent;
+  for (int i = 0; i < 400; ++i) {
+    const std::string inside = std::to_string(i) + "@" + std::string(static_cast<std::size_t>(i * 7 % 301), 'k');
+    sent.push_back(inside);
+    stream += "$" + inside + "%";
+    if (i % 5 == 0) stream += "junk";
+  }
+  for (std::size_t chunk : {1u, 13u, 500u, 4096u}) {
+    ReceiveBuffer buffer;
+    std::vector<std::string> taken;
+    for (std::size_t at = 0; at < stream.size(); at += chunk) {
+      buffer.Append(std::string_view(stream).substr(at, chunk));
+      if (std::optional<std::string> frame = buffer.NextFrame()) taken.push_back(*frame);
+    }
+    while (std::optional<std::string> frame = buffer.NextFrame()) taken.push_back(*frame);
+    EXPECT_EQ(taken, sent) << "chunks of " << chunk;
+    EXPECT_EQ(buffer.Contents(), "") << "chunks of " << chunk;
+  }
+}
+
+TEST(NetReceiveBuffer, RoomIsWhatMayStillBeHeldUnread) {
+  ReceiveBuffer buffer;
+  EXPECT_EQ(buffer.Room(), kMaxUnreadBytes);
+  const std::string frame = "$" + std::string(1000, 'f') + "%";
+  buffer.Append(frame + frame + "$unfinished");
+  EXPECT_EQ(buffer.Room(), kMaxUnreadBytes - 2 * frame.size() - 11);
+  ASSERT_TRUE(buffer.NextFrame());
+  EXPECT_EQ(buffer.Room(), kMaxUnreadBytes - frame.size() - 11);
+  buffer.Append(std::string(kMaxUnreadBytes, '%'));
+  EXPECT_EQ(buffer.Room(), 0u);
+}
+
 TEST(NetReceiveBuffer, ABufferWithoutAStartMarkIsEmptied) {
   ReceiveBuffer buffer;
   buffer.Append("no frame here");

@@ -10,10 +10,13 @@ void Link::SendPayload(std::string_view payload) {
   if (Connected()) connection->Send(BuildFrame(payload));
 }
 
-void Link::Pull() {
-  if (!connection) return;
-  const std::string arrived = connection->Receive();
+bool Link::Pull() {
+  if (!connection) return true;
+  const std::size_t room = StringQ.Room();
+  if (room == 0) return false;
+  const std::string arrived = connection->Receive(room);
   if (!arrived.empty()) StringQ.Append(arrived);
+  return arrived.size() < room;
 }
 
 void Link::Attach(std::unique_ptr<Connection> fresh) {
@@ -24,6 +27,8 @@ void Link::Attach(std::unique_ptr<Connection> fresh) {
   Qtimer = 0;
   lastAckSent = 0;
   goodbyeReported = false;
+  chatSecondStartMs = 0;
+  chatFramesThisSecond = 0;
 }
 
 void Link::Drop() {

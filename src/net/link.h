@@ -26,12 +26,16 @@ struct Link {
   std::int32_t lastAckSent = 0;
   // A goodbye (or the connection's loss) has been reported for this connection.
   bool goodbyeReported = false;
+  // The chat frames taken in the current second, which began at chatSecondStartMs.
+  std::int64_t chatSecondStartMs = 0;
+  int chatFramesThisSecond = 0;
 
   bool Connected() const { return connection && connection->IsOpen(); }
   // Frames the payload and sends it when connected.
   void SendPayload(std::string_view payload);
-  // Moves what has arrived into StringQ.
-  void Pull();
+  // Moves what has arrived into StringQ, as much as it has room for. True when nothing more
+  // waited on the connection.
+  bool Pull();
   // A new connection on this row starts with clean receive and send state.
   void Attach(std::unique_ptr<Connection> fresh);
   // Closes and forgets the connection.

@@ -1,12 +1,23 @@
 // What has arrived on one connection and is not yet taken as frames (StringQ). Takes the TCP
 // stream in chunks of any size and gives back whole frames, one at a time.
+//
+// A frame is taken from the front without moving the rest; the taken part is let go once it is
+// the larger half, so each character is copied a bounded number of times however the stream is
+// cut. The connection reads at most Room() more, so one peer never holds more than
+// kMaxUnreadBytes here; what it sends beyond that waits on its side of the socket.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "net/frame.h"
+
 namespace tumbra {
+
+// Room for the longest legal frame whole, with as much again of what follows it.
+constexpr std::size_t kMaxUnreadBytes = 2 * kMaxFrameLength;
 
 class ReceiveBuffer {
  public:
@@ -20,10 +31,17 @@ class ReceiveBuffer {
   // honest peer sends that, and waiting on would let the buffer grow without bound.
   bool Overflowed() const { return overflowed_; }
   void Clear();
-  const std::string& Contents() const { return data_; }
+  // What is held and not taken yet.
+  std::string_view Contents() const { return std::string_view(data_).substr(head_); }
+  // How much more the connection may hand over now.
+  std::size_t Room() const;
 
  private:
+  // Lets go of the taken part once it is at least half of what is kept.
+  void Compact();
+
   std::string data_;
+  std::size_t head_ = 0;  // where the part not taken yet begins
   bool overflowed_ = false;
 };
 

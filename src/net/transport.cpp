@@ -48,6 +48,8 @@ void NetTransport::CopyStateFrom(const NetTransport& kept) {
     link.DataArray = from.DataArray;
     link.lastAckSent = from.lastAckSent;
     link.goodbyeReported = from.goodbyeReported;
+    link.chatSecondStartMs = from.chatSecondStartMs;
+    link.chatFramesThisSecond = from.chatFramesThisSecond;
   }
 }
 
@@ -116,6 +118,11 @@ void NetTransport::BroadcastGoodbye() {
   }
 }
 
+void NetTransport::SendGoodbye(int connection) {
+  const int row = RowOf(connection);
+  if (row != 0) links_[row].SendPayload(GoodbyePayload());
+}
+
 bool NetTransport::SendChatFrame(int connection, int sender, std::string_view text) {
   const int row = RowOf(connection);
   // An "@" would cut the text short at the receiver, so it is refused with the frame marks.
@@ -146,7 +153,7 @@ ReturnCode NetTransport::DispatchMessage(int connection, std::string_view frame,
       links_[row].goodbyeReported = true;
       return handler.OnGoodbye(connection);
     case Payload::Kind::kChat:
-      handler.OnChat(connection, read.chatSender, read.chatText);
+      if (ChatAllowed(row)) handler.OnChat(connection, read.chatSender, read.chatText);
       return ReturnCode::kNone;
     case Payload::Kind::kMessage:
       if (read.message.seq == links_[row].lastAckSent) {
@@ -175,6 +182,20 @@ void NetTransport::TakeLeadingAcks(int row) {
   }
 }
 
+bool NetTransport::ChatAllowed(int row) {
+  // A client hears every player through its host; the host's own clients are held to a rate.
+  if (role_ != kNetHost || platform_ == nullptr) return true;
+  Link& link = links_[row];
+  const std::int64_t now = platform_->NowMs();
+  if (link.chatFramesThisSecond == 0 || now - link.chatSecondStartMs >= 1000) {
+    link.chatSecondStartMs = now;
+    link.chatFramesThisSecond = 0;
+  }
+  if (link.chatFramesThisSecond >= kMaxChatFramesPerSecond) return false;
+  ++link.chatFramesThisSecond;
+  return true;
+}
+
 void NetTransport::AckReceived(int connection, std::int32_t seq) {
   const int row = RowOf(connection);
   if (row == 0) return;
@@ -185,12 +206,13 @@ void NetTransport::AckReceived(int connection, std::int32_t seq) {
 void NetTransport::ReceiveStep(int row, NetHandler& handler) {
   Link& link = links_[row];
   const int connection = ConnectionOfRow(row);
-  link.Pull();
+  bool drained = link.Pull();
   const std::optional<std::string> frame = link.StringQ.NextFrame();
   if (link.StringQ.Overflowed()) {
     // No frame is that long: the peer is broken or hostile. Its loss is reported below.
     link.StringQ.Clear();
     if (link.connection) link.connection->Close();
+    drained = true;  // what else it sent is not read
   }
   if (frame) {
     if (platform_) lastArrivalMs_ = platform_->NowMs();
@@ -204,7 +226,7 @@ void NetTransport::ReceiveStep(int row, NetHandler& handler) {
   }
   // Once everything it sent has been taken, a connection gone without a goodbye counts as one.
   // One still connecting is not gone: a client may attach it at once and queue meanwhile.
-  if (link.connection && link.connection->State() == ConnectionState::kClosed) {
+  if (drained && link.connection && link.connection->State() == ConnectionState::kClosed) {
     link.Drop();
     if (!link.goodbyeReported) {
       link.goodbyeReported = true;

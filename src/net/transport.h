@@ -38,6 +38,11 @@ constexpr int kNetRows = 6;
 // in the wait for good.
 constexpr std::int64_t kFullQueueGiveUpMs = 30000;
 
+// A host shows and relays at most this many chat lines a second from one connection; the rest
+// are dropped. People typing never come near it, and a peer that sends more cannot swamp the
+// other players with its relayed lines.
+constexpr int kMaxChatFramesPerSecond = 10;
+
 class NetTransport {
  public:
   // `role` is kNetHost or kNetClient. With a platform, a full queue waits by letting events run
@@ -56,6 +61,8 @@ class NetTransport {
   QueueResult QueueMessage(int connection, std::string_view body);
   void SendAck(int connection, std::int32_t seq);
   void BroadcastGoodbye();
+  // "SeeYa" to one connection at once, if it is connected.
+  void SendGoodbye(int connection);
   // False when the text holds "$", "%" or "@", would make a frame too long, or the
   // connection is not there.
   bool SendChatFrame(int connection, int sender, std::string_view text);
@@ -106,6 +113,8 @@ class NetTransport {
   void ReceiveStep(int row, NetHandler& handler);
   // Takes the acknowledgements at the front of what has arrived on a row.
   void TakeLeadingAcks(int row);
+  // Host: whether one more chat frame from this row fits its second's allowance (counting it).
+  bool ChatAllowed(int row);
   void SendStep(int row);
 
   NetRoleValue role_;

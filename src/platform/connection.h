@@ -2,6 +2,7 @@
 // The Qt platform wraps a socket; tests use the in-memory pair of scripted_connection.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,12 @@ class Connection {
 
   // Sends the bytes in order; does nothing once the connection is closed.
   virtual void Send(std::string_view bytes) = 0;
-  // Takes everything that has arrived since the last call, in arrival order. What the peer
-  // sent before it closed can still be read after IsOpen turned false.
-  virtual std::string Receive() = 0;
+  // Takes at most `maxBytes` of what has arrived, oldest first; the rest stays for the next
+  // call (a socket then stops reading, so a peer that sends faster than it is read only slows
+  // itself). What the peer sent before it closed can still be read after IsOpen turned false.
+  virtual std::string Receive(std::size_t maxBytes) = 0;
+  // Everything that has arrived.
+  std::string Receive() { return Receive(std::string::npos); }
   // True only while open: false while still connecting, and once either side closed or the
   // link broke.
   virtual bool IsOpen() const = 0;

@@ -1,5 +1,7 @@
 #include "platform/qt_network.h"
 
+#include <cstdint>
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -11,10 +13,17 @@ namespace tumbra {
 
 namespace {
 
+constexpr qint64 kSocketReadBuffer = 64 * 1024;
+
 class QtConnection : public Connection {
  public:
   // Takes the socket over, connecting or already connected.
-  explicit QtConnection(QTcpSocket* socket) : socket_(socket) { socket_->setParent(nullptr); }
+  explicit QtConnection(QTcpSocket* socket) : socket_(socket) {
+    socket_->setParent(nullptr);
+    // Qt stops reading from the system once this much waits unread, so a peer that floods
+    // fills its own side of the link rather than this program's memory.
+    socket_->setReadBufferSize(kSocketReadBuffer);
+  }
 
   ~QtConnection() override {
     QTcpSocket* socket = socket_;
@@ -36,9 +45,14 @@ class QtConnection : public Connection {
     socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
 
-  std::string Receive() override {
+  using Connection::Receive;
+  std::string Receive(std::size_t maxBytes) override {
     // The socket keeps what arrived before the peer closed readable after it closed.
-    const QByteArray bytes = socket_->readAll();
+    const qint64 most = maxBytes > static_cast<std::size_t>(INT32_MAX)
+                            ? INT32_MAX
+                            : static_cast<qint64>(maxBytes);
+    if (most == 0) return {};
+    const QByteArray bytes = socket_->read(most);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   }
 

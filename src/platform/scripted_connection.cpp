@@ -18,9 +18,15 @@ void MemoryConnection::Send(std::string_view bytes) {
   sentSoFar_.append(bytes);
 }
 
-std::string MemoryConnection::Receive() {
+std::string MemoryConnection::Receive(std::size_t maxBytes) {
+  std::string& waiting = wire_->toSide[side_];
   std::string arrived;
-  arrived.swap(wire_->toSide[side_]);
+  if (maxBytes >= waiting.size()) {
+    arrived.swap(waiting);
+  } else {
+    arrived = waiting.substr(0, maxBytes);
+    waiting.erase(0, maxBytes);
+  }
   return arrived;
 }
 

@@ -19,7 +19,8 @@ class MemoryConnection : public Connection {
   ~MemoryConnection() override;
 
   void Send(std::string_view bytes) override;
-  std::string Receive() override;
+  using Connection::Receive;
+  std::string Receive(std::size_t maxBytes) override;
   bool IsOpen() const override;
   void Close() override;
 

@@ -84,9 +84,10 @@ class FaultyConnection : public Connection {
         in_(net, capture ? net.captureReceived_ : std::string()) {}
 
   void Send(std::string_view bytes) override { inner_->Send(out_.Pass(std::string(bytes))); }
-  std::string Receive() override {
+  using Connection::Receive;
+  std::string Receive(std::size_t maxBytes) override {
     inner_->Send(out_.Pass(""));  // what was held back goes out a pump later
-    return in_.Pass(inner_->Receive());
+    return in_.Pass(inner_->Receive(maxBytes));
   }
   bool IsOpen() const override { return inner_->IsOpen(); }
   void Close() override { inner_->Close(); }
