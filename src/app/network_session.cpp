@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/menus.h"
 #include "app/settings_collect.h"
+#include "app/status_lines.h"
 #include "app/windows.h"
 #include "fx/sound.h"
 
@@ -16,6 +17,11 @@ void GameLobbyEvents::PlayError() { SoundError(g_); }
 void GameLobbyEvents::ShowNoServer() {
   g_.platform.ShowMessage(kNoServerText, kNoServerTitle, MessageButtons::Ok,
                           MessageIcon::Critical);
+}
+
+void GameLobbyEvents::PlayerLeft(int slot) {
+  g_.network.chat.AnnouncePlayerLeft(slot);
+  SetCommentary(g_, PlayerLeftText(g_.state.Players[slot].PlayerName));
 }
 
 void GameLobbyEvents::HideWindow() { g_.platform.CloseWindow(WindowId::Network); }
@@ -59,8 +65,13 @@ NetworkSession::NetworkSession(Game& g)
       dispatch(lobby, transfer, sync),
       chat(g.state, transport, [this] { return lobby.MyClientIndex(); }) {
   // Chat lines arrive at every stage, from the lobby to the end of the game.
-  dispatch.SetChatSink([this](int connection, int sender, const std::string& text) {
+  dispatch.SetChatSink([this, &g](int connection, int sender, const std::string& text) {
     chat.OnChat(connection, sender, text);
+    // The host's word that a player left goes into the commentary line too, as on the host.
+    if (transport.Role() == kNetClient && connection == 0 && sender == 0 &&
+        PlayerLeftSlot(g.state, text) != 0) {
+      SetCommentary(g, text);
+    }
   });
 }
 

@@ -27,6 +27,7 @@ class GameLobbyEvents : public LobbyListener {
   void PlayFanfare(int color) override;
   void PlayError() override;
   void ShowNoServer() override;
+  void PlayerLeft(int slot) override;
   void HideWindow() override;
   void LeftNetworkGame() override;
 

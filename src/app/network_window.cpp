@@ -127,6 +127,7 @@ void NetTimerTick(Game& g) {
       n.lobby.AcceptClient(std::move(request));
     }
   }
+  n.lobby.CloseSeatlessConnections();
   n.transport.PumpNetwork(n.dispatch);
   n.pumping = false;
 }

@@ -12,6 +12,8 @@ namespace {
 
 bool IsSlot(int n) { return n >= 1 && n <= kNumSlots; }
 
+constexpr std::string_view kPlayerLeftEnding = " left; a computer plays on.";
+
 std::string_view WithoutLeadingBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string_view() : text.substr(first);
@@ -59,6 +61,23 @@ SenderLook LookOf(const GameState& s, int sender) {
 bool ChatTextCanTravel(std::string_view text) {
   if (HasFrameMark(text) || text.find('@') != std::string_view::npos) return false;
   return ChatPayload(kMaxChatSender, text).size() <= kMaxPayloadLength;
+}
+
+std::string PlayerLeftText(std::string_view name) {
+  std::string text(name);
+  text += kPlayerLeftEnding;
+  return text;
+}
+
+int PlayerLeftSlot(const GameState& state, std::string_view line) {
+  const std::string_view ending = kPlayerLeftEnding;
+  if (line.size() <= ending.size() || line.substr(line.size() - ending.size()) != ending) return 0;
+  const std::string_view name = line.substr(0, line.size() - ending.size());
+  for (int s = 1; s <= kNumSlots; ++s) {
+    const Player& p = state.Players[static_cast<std::size_t>(s)];
+    if (p.PlayerKind != kKindInactive && p.PlayerName == name) return s;
+  }
+  return 0;
 }
 
 NetChat::NetChat(const GameState& state, NetTransport& net, std::function<int()> myClientIndex)
@@ -134,6 +153,7 @@ void NetChat::ChatTextReceived(int sender, std::string_view line) {
   if (sender < 0 || sender > kNumSlots) return;
   const SenderLook look = LookOf(state_, sender);
   ChatRow row;
+  row.sender = sender;
   if (IsMeLine(line)) {
     // The name leads the text and the name cell stays empty.
     row.text = look.name + " " + Said(line, 3);
@@ -167,6 +187,13 @@ void NetChat::OnChat(int connection, int sender, const std::string& text) {
     if (connection != 0 || sender < 0 || sender > kMaxChatSender) return;
     ChatTextReceived(sender, text);
   }
+}
+
+void NetChat::AnnouncePlayerLeft(int slot) {
+  if (state_.NetRole != kNetHost || !IsSlot(slot)) return;
+  const std::string text = PlayerLeftText(state_.Players[static_cast<std::size_t>(slot)].PlayerName);
+  BroadcastChat(0, text, 0);
+  ChatTextReceived(0, text);
 }
 
 bool NetChat::IsPrivateTarget(int slot) const {

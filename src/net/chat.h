@@ -25,8 +25,13 @@ constexpr const char* kChatNothingSaid = "...";
 // A private line meant for this player.
 constexpr Rgb kChatPrivateColor{255, 0, 0};
 
+// The sender of a row that holds no line.
+constexpr int kNoChatSender = -1;
+
 // One line of the window: a name cell and a text cell, each with its own colours.
 struct ChatRow {
+  // Who said it: a slot, or 0 for the host speaking for no single player.
+  int sender = kNoChatSender;
   std::string name;
   std::string text;
   Rgb nameBack = kWindowBackground;
@@ -45,6 +50,12 @@ enum class ChatSendResult {
 
 // True when a chat text fits into a chat frame and its fields unchanged.
 bool ChatTextCanTravel(std::string_view text);
+
+// What every copy says when a player leaves a game that goes on: "NAME left; a computer plays
+// on.". The host says it in its chat, as the host, to every client.
+std::string PlayerLeftText(std::string_view name);
+// The slot whose player such a line names, among the active ones, or 0 when the line is not one.
+int PlayerLeftSlot(const GameState& state, std::string_view line);
 
 class NetChat {
  public:
@@ -91,6 +102,9 @@ class NetChat {
   // connection it came on, relays it to the others and shows it; a client takes lines only from
   // its host.
   void OnChat(int connection, int sender, const std::string& text);
+  // Host: tells everybody, itself included, that the player of `slot` left and a computer plays
+  // the seat on.
+  void AnnouncePlayerLeft(int slot);
 
  private:
   // Host: a private line to `slot` reaches a human at another computer; client: an active slot

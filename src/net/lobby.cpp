@@ -62,6 +62,7 @@ int NetLobby::AcceptClient(std::unique_ptr<Connection> request) {
   if (row == 0) return 0;  // six clients already: left unanswered
   net_.Attach(row, std::move(request));
   net_.SetNetArray(row, kNoSeatYet);
+  seatWaitSinceMs_[row] = NowMs();
   net_.SetDataArray(row, 0);
   net_.QueueMessage(row, std::string(kWhoAreYouKeyword) + "," + std::to_string(row));
   net_.QueueMessage(row, std::string(kPlayerListKeyword) + "," + BuildPlayerList());
@@ -164,6 +165,26 @@ void NetLobby::LeaveNetworkGame() {
   ActOnReturnCode(ReturnCode::kSeeYa);
 }
 
+void NetLobby::CloseSeatlessConnections() {
+  if (net_.Role() != kNetHost || leaving_) return;
+  const std::int64_t now = NowMs();
+  for (int c = 1; c <= kNetRows; ++c) {
+    if (net_.NetArray(c) != kNoSeatYet) continue;
+    const bool told = lobbyClosed_ && (net_.MsgQ(c).Empty() || !net_.IsConnected(c) ||
+                                       now - lobbyClosedAtMs_ >= kLobbyFullNoticeMs);
+    const bool idle = now - seatWaitSinceMs_[c] >= kSeatRequestWaitMs;
+    if (told || idle) CloseSeatless(c);
+  }
+}
+
+void NetLobby::CloseSeatless(int connection) {
+  net_.SendGoodbye(connection);
+  net_.CloseConnection(connection);
+  net_.SetNetArray(connection, 0);
+  net_.SetDataArray(connection, 0);
+  net_.ClearQueue(connection);
+}
+
 ReturnCode NetLobby::Refuse(int connection, const NetMessage& message) {
   net_.SendAck(connection, message.seq);
   return ReturnCode::kNone;
@@ -196,7 +217,9 @@ ReturnCode NetLobby::OnIWillBe(int connection, const NetMessage& message) {
     return Refuse(connection, message);
   }
   if (state_.Players[*slot].PlayerKind != kKindNetwork || ConnectionOfSlot(*slot) != 0) {
-    // Taken a moment before, or never a network seat: the client chooses again from a fresh list.
+    // Taken a moment before, or never a network seat: the client chooses again from a fresh list,
+    // with its full time to do so.
+    seatWaitSinceMs_[connection] = NowMs();
     net_.SendAck(connection, message.seq);
     net_.QueueMessage(connection, std::string(kPlayerListKeyword) + "," + BuildPlayerList());
     return ReturnCode::kNone;
@@ -213,6 +236,7 @@ ReturnCode NetLobby::OnIWillBe(int connection, const NetMessage& message) {
   status_ = LobbyStatus::kSendingGameData;
   cancelShown_ = false;
   lobbyClosed_ = true;
+  lobbyClosedAtMs_ = NowMs();
   // Every accepted connection hears it, seated or not.
   for (int c = 1; c <= kNetRows; ++c) {
     if (net_.NetArray(c) > 0) net_.QueueMessage(c, kReticulatingSplinesKeyword);
@@ -316,9 +340,13 @@ ReturnCode NetLobby::OnGoodbye(int connection) {
   net_.CloseConnection(connection);
   net_.SetNetArray(connection, 0);
   if (IsSlot(seat) && (state_.AppState == kAppPlaying || lobbyClosed_)) {
-    // Past the lobby the game goes on: the seat plays on as a computer.
+    // Past the lobby the game goes on: the seat plays on as a computer. Everybody hears of it
+    // while the game is being set up or played, not once it is over.
     state_.Players[seat].PlayerKind = kKindComputer;
     state_.Players[seat].PlayerPersonality = 1;
+    const bool gameOver =
+        state_.AppState != kAppPlaying && state_.NetState == kNetStateTransferDone;
+    if (!gameOver && listener_) listener_->PlayerLeft(seat);
   } else if (!lobbyClosed_ && state_.AppState != kAppPlaying) {
     // Its seat, if it had one, is open again for everybody still choosing.
     SetUpColorList();
@@ -378,6 +406,8 @@ void NetLobby::CopyStateFrom(const NetLobby& kept) {
   pendingSlot_ = kept.pendingSlot_;
   myClientIndex_ = kept.myClientIndex_;
   leaving_ = kept.leaving_;
+  seatWaitSinceMs_ = kept.seatWaitSinceMs_;
+  lobbyClosedAtMs_ = kept.lobbyClosedAtMs_;
 }
 
 }  // namespace tumbra

@@ -7,6 +7,7 @@
 // dropped, so the sender does not offer it again for ever and the lobby stays as it was.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,14 @@ constexpr int kPlayerListFields = 1 + 3 * kNumSlots;
 constexpr std::int16_t kNoSeatYet = 99;
 // A joining name becomes a player name like any other (panels, files), so it keeps their length.
 constexpr std::size_t kMaxLobbyNameLength = kMaxPlayerNameLength;
+
+// Host: a connection that has not asked for a seat this long after it came (or after its last
+// request was turned down) is closed, so connections that never choose cannot fill every row.
+// A person reading the seat list and typing a name takes far less.
+constexpr std::int64_t kSeatRequestWaitMs = 120000;
+// Host: once the lobby is full, a connection without a seat is told so ("ReticulatingSplines")
+// and closed when that has been acknowledged, or this long after the lobby filled.
+constexpr std::int64_t kLobbyFullNoticeMs = 10000;
 
 constexpr const char* kNoServerText =
     "The server has left the network.  Tumbra cannot continue as a client.";
@@ -79,6 +88,8 @@ class LobbyListener {
   virtual void HideWindow() {}
   // The network game was left: menus for no game, the network window closes.
   virtual void LeftNetworkGame() {}
+  // Host: the player of `slot` left a game that goes on; a computer plays the seat from now.
+  virtual void PlayerLeft(int /*slot*/) {}
 };
 
 enum class ColorRequest {
@@ -123,6 +134,11 @@ class NetLobby : public NetHandler {
   // "Cancel", or the program leaving a network game.
   void LeaveNetworkGame();
 
+  // Host, on every tick of the network timer: closes, with a goodbye, each connection that holds
+  // no seat and will not get one: one that has not asked for a seat within kSeatRequestWaitMs,
+  // and, once the lobby is full, every one without a seat as soon as it has taken the news.
+  void CloseSeatlessConnections();
+
   // NetHandler.
   ReturnCode OnMessage(int connection, const NetMessage& message) override;
   void OnChat(int connection, int sender, const std::string& text) override;
@@ -160,6 +176,9 @@ class NetLobby : public NetHandler {
   // Acknowledges a message and takes nothing from it.
   ReturnCode Refuse(int connection, const NetMessage& message);
   void SetUpColorList();
+  std::int64_t NowMs() const { return platform_ ? platform_->NowMs() : 0; }
+  // Host: a goodbye to a connection without a seat, and its row freed.
+  void CloseSeatless(int connection);
 
   GameState& state_;
   NetTransport& net_;
@@ -175,6 +194,10 @@ class NetLobby : public NetHandler {
   int myClientIndex_ = 0;
   // Between our goodbye and closing: nothing that still arrives is acted on.
   bool leaving_ = false;
+  // Host: per connection, since when it has been waiting to ask for a seat; and when the lobby
+  // filled.
+  std::array<std::int64_t, kNetRows + 1> seatWaitSinceMs_{};
+  std::int64_t lobbyClosedAtMs_ = 0;
 };
 
 }  // namespace tumbra

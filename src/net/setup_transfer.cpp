@@ -22,6 +22,12 @@ constexpr int kFirstOptionField = 2;
 
 bool KeptByClient(const std::string& key) { return key == "Borders" || key == "AISpeed"; }
 
+// A connection that plays a seat; one still without a seat gets no game and is not waited for.
+bool Seated(const NetTransport& net, int connection) {
+  const std::int16_t seat = net.NetArray(connection);
+  return seat >= 1 && seat <= kNumSlots;
+}
+
 }  // namespace
 
 SetupTransfer::SetupTransfer(GameState& state, NetTransport& net, NetLobby& lobby,
@@ -78,7 +84,7 @@ void SetupTransfer::SendOptionsToAll(const Map& map) {
   percent_ = 0;
   const std::string options = BuildOptions(state_, map);
   for (int c = 1; c <= kNetRows; ++c) {
-    if (net_.NetArray(c) > 0) {
+    if (Seated(net_, c)) {
       net_.SetDataArray(c, 0);
       net_.QueueMessage(c, options);
     }
@@ -90,7 +96,7 @@ void SetupTransfer::SendOptionsToAll(const Map& map) {
 bool SetupTransfer::AllClientsDone() const {
   if (hostMap_ == nullptr) return false;
   for (int c = 1; c <= kNetRows; ++c) {
-    if (net_.NetArray(c) > 0 && net_.DataArray(c) < hostMap_->Ysize()) return false;
+    if (Seated(net_, c) && net_.DataArray(c) < hostMap_->Ysize()) return false;
   }
   return true;
 }
@@ -107,7 +113,7 @@ void SetupTransfer::UpdateHostProgress() {
   if (hostMap_ == nullptr || hostMap_->Ysize() == 0) return;
   int rows = 0, clients = 0;
   for (int c = 1; c <= kNetRows; ++c) {
-    if (net_.NetArray(c) > 0) {
+    if (Seated(net_, c)) {
       rows += net_.DataArray(c);
       ++clients;
     }
@@ -131,8 +137,7 @@ ReturnCode SetupTransfer::Acknowledged(int connection, const NetMessage& message
 ReturnCode SetupTransfer::HostMessage(int connection, const NetMessage& message) {
   const std::string k = message.Keyword();
   // Only a seated client in a transfer this host started takes part.
-  if (hostMap_ == nullptr || net_.NetArray(connection) < 1 ||
-      net_.NetArray(connection) > kNumSlots || message.FieldCount() < 1) {
+  if (hostMap_ == nullptr || !Seated(net_, connection) || message.FieldCount() < 1) {
     return Acknowledged(connection, message, "");
   }
   if (k == kGotFirstOneKeyword) return Acknowledged(connection, message, BuildCountryData(*hostMap_));
