@@ -1,6 +1,7 @@
 #include "platform/qt_console_platform.h"
 
 #include <chrono>
+#include <thread>
 
 #include <QCoreApplication>
 
@@ -29,6 +30,14 @@ std::int64_t QtConsolePlatform::NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+}  // namespace tumbra
+
+namespace tumbra {
+
+void QtConsolePlatform::Sleep(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace tumbra

@@ -1,6 +1,7 @@
 // The headless desktop of the command-line tools, with real sockets. Events are Qt's: DoEvents
-// runs them, and a QCoreApplication is made here when the process has none yet. Sleeps still
-// pass at once, as on the plain headless desktop.
+// runs them, and a QCoreApplication is made here when the process has none yet. Its clock is
+// real, and so are its sleeps: the engine sleeps only where it waits for a peer (a full queue,
+// a connection being made, goodbyes leaving), which would otherwise spin a core.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@ class QtConsolePlatform : public HeadlessPlatform {
   void DoEvents() override;
   // Real time: peers answer in it, and a client waits for its host to go quiet by it.
   std::int64_t NowMs() override;
+  void Sleep(int ms) override;
   NetworkService* Network() override { return &network_; }
 
  private:

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -99,6 +100,43 @@ TEST_F(QtNetworkTest, TwoClientsByAddressAndByNameTalkBothWaysWithSplitWritesWho
   ASSERT_TRUE(ReceiveAtLeast(*byName, atName, 4));
   EXPECT_EQ(atAddress, "to A\x85");
   EXPECT_EQ(atName, "to B");
+}
+
+TEST_F(QtNetworkTest, ASocketHandsOverNoMoreThanAskedAndKeepsTheRestInOrder) {
+  std::unique_ptr<Listener> listener = net.Listen(0);
+  std::unique_ptr<Connection> client = net.Connect("127.0.0.1", listener->Port());
+  std::unique_ptr<Connection> server = AcceptOne(*listener);
+  ASSERT_NE(server, nullptr);
+  ASSERT_TRUE(RunEventsUntil([&] { return client->IsOpen(); }));
+  // Far more than the socket keeps unread, so it must go on reading as its buffer empties.
+  std::string sent;
+  for (int i = 0; sent.size() < 1000000; ++i) sent += std::to_string(i) + ",";
+  client->Send(sent);
+  std::string got;
+  std::size_t largest = 0;
+  ASSERT_TRUE(RunEventsUntil(
+      [&] {
+        for (std::string part; !(part = server->Receive(1000)).empty();) {
+          largest = std::max(largest, part.size());
+          got += part;
+        }
+        return got.size() >= sent.size();
+      },
+      5000))
+      << "got " << got.size();
+  EXPECT_EQ(got, sent);
+  EXPECT_LE(largest, 1000u);
+  EXPECT_EQ(server->Receive(0), "");
+}
+
+TEST(QtConsolePlatformSleep, SleepsOnTheRealClock) {
+  // The engine sleeps while it waits for a peer (a full queue); without a real sleep that wait
+  // spins a core.
+  std::ostringstream messages;
+  QtConsolePlatform platform(messages);
+  const std::int64_t before = platform.NowMs();
+  platform.Sleep(30);
+  EXPECT_GE(platform.NowMs() - before, 30);
 }
 
 TEST_F(QtNetworkTest, ThePeerOfAClosedEndSeesItClosedAfterItsLastBytes) {

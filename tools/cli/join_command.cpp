@@ -43,6 +43,9 @@ std::string Usage() {
 
 // How long a client goes on taking what its host sends after its own end of the game.
 constexpr auto kSettleTime = std::chrono::milliseconds(500);
+// How long it waits at most for its host to acknowledge what it still has queued (its last move
+// among them) before it says goodbye.
+constexpr auto kSendQueuedTime = std::chrono::seconds(20);
 
 int BadOption(std::ostream& err, const std::string& message) {
   err << "tumbra-cli join: " << message << '\n' << Usage();
@@ -241,7 +244,7 @@ int RunJoin(const std::vector<std::string>& args, const std::string& programFold
   if (s.NetRole != kNetClient) return HostLeft(err);
   const auto terms = ReadRunTerms(g.network.chat);
   out << EndLines(g, terms ? terms->seed : 0) << std::flush;
-  LeaveWithGoodbye(platform, lobby);
+  LeaveAfterSending(g, Deadline(deadline, kSendQueuedTime));
   return 0;
 }
 

@@ -6,6 +6,8 @@
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "net/chat.h"
+#include "net/lobby.h"
+#include "net/transport.h"
 #include "tools/cli/state_hash.h"
 #include "rules/totals.h"
 
@@ -35,6 +37,26 @@ void NetGameTick(Game& g) {
 bool PumpUntil(Game& g, const std::function<bool()>& done, const Deadline& deadline) {
   while (!done() && !deadline.Passed()) NetGameTick(g);
   return done();
+}
+
+bool SendWhatIsQueued(Game& g, const Deadline& deadline) {
+  const NetTransport& net = g.network.transport;
+  return PumpUntil(
+      g,
+      [&] {
+        if (g.state.NetRole == kNetNone) return true;
+        for (int c = net.Role() == kNetClient ? 0 : 1; c <= kNetRows; ++c) {
+          if (!net.MsgQ(c).Empty() && net.IsConnected(c)) return false;
+          if (net.Role() == kNetClient) break;
+        }
+        return true;
+      },
+      deadline);
+}
+
+void LeaveAfterSending(Game& g, const Deadline& deadline) {
+  SendWhatIsQueued(g, deadline);
+  if (g.state.NetRole != kNetNone) LeaveWithGoodbye(g.platform, g.network.lobby);
 }
 
 NetGameStop PlayNetworkGame(Game& g, const std::function<std::int32_t()>& maxRounds,
@@ -73,6 +95,8 @@ std::string RunTermsText(const RunTerms& terms) {
 std::optional<RunTerms> ReadRunTerms(const NetChat& chat) {
   const auto& rows = chat.Rows();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    // The host's own line only: a player could say the same words.
+    if (row->sender != 0) continue;
     const std::string& text = row->text;
     if (text.rfind("seed ", 0) != 0) continue;
     const std::size_t rounds = text.find(" rounds ");

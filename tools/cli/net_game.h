@@ -25,6 +25,15 @@ void NetGameTick(Game& g);
 // a millisecond a tick. Returns done().
 bool PumpUntil(Game& g, const std::function<bool()>& done, const Deadline& deadline);
 
+// Runs the network timer until everything this copy queued has been acknowledged (by peers still
+// connected), the network game is left, or `deadline` passes. A copy calls it before its goodbye,
+// so its last move is not lost on a slow link. True when nothing waits any more.
+bool SendWhatIsQueued(Game& g, const Deadline& deadline);
+
+// Leaves the network game once everything queued is acknowledged (or `deadline` has passed):
+// SendWhatIsQueued, then the goodbye.
+void LeaveAfterSending(Game& g, const Deadline& deadline);
+
 // How a copy's part of the game ended.
 enum class NetGameStop {
   kEnded,     // a winner, or the round limit reached

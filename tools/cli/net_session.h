@@ -43,7 +43,7 @@ void WaitATick(Platform& platform);
 void NetworkTick(Platform& platform, NetTransport& net, NetLobby& lobby);
 
 // Says goodbye to every peer and lets the goodbyes and the closing leave before the program
-// ends (the console desktop's own sleeps pass at once, so its events run here for a while).
+// ends: the sockets closed by the goodbye still send what they hold while events run here.
 void LeaveWithGoodbye(Platform& platform, NetLobby& lobby);
 
 }  // namespace tumbra::cli
