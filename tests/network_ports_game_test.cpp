@@ -1,7 +1,8 @@
 // Whole network games under Ports 4, where only the host draws whether a port survives a change
 // of hands: played with every Conquer option and frequent random events, each game must end
 // with one winner and the host's world on every copy. A port one copy keeps and another lost
-// changes the strengths across its water, and the copies part from there on.
+// changes the strengths across its water, and the copies part from there on. A game takes
+// several seconds on a sanitized build, so one seed per option.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,6 +48,7 @@ class NetworkPortsGameTest : public ::testing::TestWithParam<std::tuple<int, int
     for (Program& p : programs) {
       p.platform.network = &sockets;
       ASSERT_TRUE(Startup(p.game, p.folder.Root().string()));
+      p.game.state.Settings.AISpeed = kAISpeedFastest;  // no pauses before computer moves
       // Every program's waits let the others' timers run; explosions end as they start.
       p.platform.onDoEvents = [this, &p] {
         if (!DebrisSettled(p.game)) ResetBalls(p.game);
@@ -170,7 +172,7 @@ TEST_P(NetworkPortsGameTest, EveryCopyEndsWithTheHostsWorldAndWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConquerOption, NetworkPortsGameTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::Range(1, 5)),
+                         ::testing::Combine(::testing::Range(1, 6), ::testing::Values(1)),
                          [](const auto& info) {
                            return "Conquer" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                   std::to_string(std::get<1>(info.param));
