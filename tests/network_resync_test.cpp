@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/country_type.h"
 #include "fx/debris.h"
 #include "map/map.h"
 #include "net/game_sync.h"
@@ -15,6 +16,7 @@
 #include "rules/move.h"
 #include "rules/move_check.h"
 #include "rules/random_events.h"
+#include "rules/totals.h"
 
 namespace tumbra {
 namespace {
@@ -145,6 +147,39 @@ TEST_F(NetworkResyncTest, AClientThatRefusesARelayedMoveStillEndsThatStepAsItsHo
   RefusedStepsEndTheTurn(alice, 0, 3, 4);
   // A client passes nothing on: its host made those moves.
   EXPECT_FALSE(AnyStartsWith(Queued(alice, 0), "NoThankYa"));
+}
+
+// A client left with one country has nothing to move: when the host refuses its action, the
+// pass that stands for it ends the turn too, and the client's copy, which went its own way, is
+// sent the host's world then, not a round later with its next turn's end.
+TEST_F(NetworkResyncTest, ARefusedActionWhosePassEndsTheTurnSendsTheHostsWorldAtOnce) {
+  // Alice's second country goes back to neutral on every copy.
+  for (Program* p : {&host, &alice, &bob}) {
+    Map& m = *p->game.map;
+    for (int c = 1; c <= m.NumberOfCountries(); ++c) {
+      if (m.Owner(c) != 2 || HasHQBit(m.CountryType(c))) continue;
+      m.Owner(c) = 0;
+      m.CountryColor(c) = p->game.state.Settings.UnoccupiedColor;
+    }
+    CalculateTotals(p->game);
+  }
+  ASSERT_EQ(host.game.state.Players[2].PlayerCountries, 1);
+  SetTurn(host, 2, kPhaseAct);
+  const std::size_t queuedBefore = Queued(host, alicesRow).size();
+  const int target = RefusedActionTarget(host, 2);
+  ASSERT_GT(target, 0);
+  ASSERT_EQ(host.game.network.dispatch.OnMessage(
+                alicesRow, Arriving("WeAreMoving,2,2," + std::to_string(target))),
+            ReturnCode::kNone);
+  EXPECT_EQ(host.game.state.Turn, 3);
+  EXPECT_EQ(host.game.state.Phase, kPhaseReinforce);
+  std::vector<std::string> toAlice = Queued(host, alicesRow);
+  toAlice.erase(toAlice.begin(), toAlice.begin() + static_cast<std::ptrdiff_t>(queuedBefore));
+  ASSERT_GE(toAlice.size(), 2u) << ::testing::PrintToString(toAlice);
+  EXPECT_EQ(toAlice[0].rfind("LotsOfStuffChanged,", 0), 0u) << toAlice[0];
+  EXPECT_EQ(toAlice[1].rfind("StatUpdate,", 0), 0u) << toAlice[1];
+  // Bob hears the pass that ended Alice's turn.
+  EXPECT_TRUE(AnyStartsWith(Queued(host, bobsRow), "NoThankYa,2,2"));
 }
 
 // A client may have moved before the host's news for its turn arrived; its turn then ends with

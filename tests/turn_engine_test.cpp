@@ -6,6 +6,7 @@
 #include "app/status_lines.h"
 #include "rules/game_start.h"
 #include "rules/totals.h"
+#include "rules/turn_engine.h"
 #include "turn_fixture.h"
 
 namespace tumbra {
@@ -58,6 +59,31 @@ TEST_F(StartGameTest, ResetsPlayersCountriesAndTurnState) {
   EXPECT_TRUE(s.GamePlayedOnce);
   EXPECT_TRUE(startingSeen);
   EXPECT_FALSE(s.StartingGame);
+}
+
+// A new game and a new turn take every flag of the last turn down, the whole record at once:
+// HostHeard too, so a client waits for its host's news before its first move of a new game as
+// before any other turn.
+TEST_F(StartGameTest, ANewGameAndANewTurnClearEveryTurnFlag) {
+  Kinds({1, 2, 0, 0, 0, 0});
+  game.state.Settings.Events = kEventsOff;  // no event check raises its flag again
+  struct Case {
+    const char* name;
+    void (*step)(Game&);
+  };
+  const Case cases[] = {
+      {"a new game", [](Game& g) { StartGame(g); }},
+      {"a new turn", [](Game& g) { NextTurn(g); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.state.AppState = kAppPlaying;
+    game.state.Flags = {true, true, true, true, true, true, true, true};
+    ASSERT_TRUE(game.state.Flags.HostHeard);
+    c.step(game);
+    EXPECT_EQ(game.state.Flags, TurnFlags{});
+    EXPECT_FALSE(game.state.Flags.HostHeard);
+  }
 }
 
 TEST_F(StartGameTest, ClientKeepsTheHostsCountriesAndCountsThem) {

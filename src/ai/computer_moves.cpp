@@ -3,6 +3,9 @@
 #include <cassert>
 
 #include "ai/ai_attack.h"
+#include "ai/ai_hq.h"
+#include "ai/ai_move.h"
+#include "ai/ai_reinforce.h"
 #include "rules/game_core.h"
 #include "rules/move.h"
 #include "rules/move_apply.h"
@@ -27,6 +30,28 @@ bool ApplyShown(GameCore& g, const Move& move) {
 
 bool ReplayMove(GameCore& g, const Move& move) {
   return CheckMove(g, move).legal() && ApplyShown(g, move);
+}
+
+void PerformRemoteMove(GameCore& g, const Move& move) {
+  switch (move.kind) {
+    case MoveKind::ChooseHQ:
+      PerformHQChoice(g, move.country, move.player);
+      return;
+    case MoveKind::Reinforce:
+      PerformReinforcement(g, move.country, move.player);
+      return;
+    case MoveKind::Act:
+      PerformAttackAction(g, move.country, move.player);
+      return;
+    case MoveKind::MoveTroops:
+      PerformTroopMove(g, move.source, move.country, move.troops, move.player);
+      return;
+    case MoveKind::ChooseSource:
+    case MoveKind::Pass:
+    case MoveKind::Resign:
+      ReplayMove(g, move);
+      return;
+  }
 }
 
 bool PlayComputerMove(GameCore& g, const Move& move) {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "ai/ai_hq.h"
+#include "ai/computer_moves.h"
 #include "net/country_fields.h"
 #include "net/lobby.h"
 #include "rules/random_events.h"
 #include "rules/totals.h"
-#include "rules/move_apply.h"
 #include "rules/player_name.h"
 #include "rules/move_check.h"
 #include "rules/turn_engine.h"
@@ -220,25 +220,27 @@ ReturnCode GameSync::Apply(int connection, const NetMessage& message, const Move
 
 void GameSync::Advance(int connection, const Move& move, bool endsTurn) {
   applyingFrom_ = connection;
-  ApplyMove(g_, move, MoveShow::Marked);
+  PerformRemoteMove(g_, move);
   applyingFrom_ = -1;
   EndStep(connection, endsTurn);
 }
 
 void GameSync::EndStep(int connection, bool endsTurn) {
   if (g_.state.AppState != kAppPlaying) return;
-  if (!endsTurn) {
-    NextPhase(g_);
-    return;
-  }
+  // A phase ended here may end the turn as well (a player with one country has nothing to
+  // move after its action).
+  const bool turnEnds = endsTurn || NextPhaseEndsTurn(g_);
   // A client that was sent news during its turn may have moved before it arrived; it ends
   // the turn with the host's world, before the next turn's news.
-  if (net_.Role() == kNetHost && connection >= 1 && connection <= kNetRows &&
+  if (turnEnds && net_.Role() == kNetHost && connection >= 1 && connection <= kNetRows &&
       worldDue_[static_cast<std::size_t>(connection)]) {
     SendWholeState(connection);
     worldDue_[static_cast<std::size_t>(connection)] = false;
   }
-  NextTurn(g_);
+  if (endsTurn)
+    NextTurn(g_);
+  else
+    NextPhase(g_);
 }
 
 void GameSync::KeepInStep(int connection, const Move& refused, bool endsTurn) {

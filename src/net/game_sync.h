@@ -99,10 +99,11 @@ class GameSync {
   // Applies a received move as a click would be, then ends the phase or the turn. A move this
   // copy's rules refuse is taken and its phase ends all the same, so the copies stay in step.
   ReturnCode Apply(int connection, const NetMessage& message, const Move& move, bool endsTurn);
-  // The move shown and carried out, then the phase or the turn ended.
+  // The move shown and carried out as a computer's replayed move is (an attack moves the
+  // computer players' grudges), then the phase or the turn ended.
   void Advance(int connection, const Move& move, bool endsTurn);
-  // NextPhase, or NextTurn after the host's world for a client whose copy may differ
-  // (MarkTurnsClient); nothing once the game is over.
+  // NextPhase or NextTurn; a client whose copy may differ (MarkTurnsClient) is sent the host's
+  // world first when that ends its turn. Nothing once the game is over.
   void EndStep(int connection, bool endsTurn);
   // A move the rules refuse here: the sender's copy went its own way. The host takes that phase
   // as passed, passes the pass on and sends the sender its world; a client, behind its host,

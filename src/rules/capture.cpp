@@ -62,6 +62,14 @@ void TakeCountry(GameCore& g, std::int32_t country, int player) {
   map.SetCountryType(country, type);
 }
 
+void TellPortOutcome(GameCore& g, std::int32_t country) {
+  if (!IsCountry(g, country)) return;
+  if (g.state.NetRole != kNetHost || g.state.Settings.Ports != kPortsByChance) return;
+  g.show->AnnounceOutcome(Outcome::Port, country);
+  g.show->RefreshPanels();
+  g.show->RedrawMap();
+}
+
 void TakeAsHQ(GameCore& g, std::int32_t country, int player) {
   if (!IsCountry(g, country) || !IsSlot(player)) return;
   TakeCountry(g, country, player);

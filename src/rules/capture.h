@@ -17,6 +17,11 @@ bool IsCoastal(const GameCore& g, std::int32_t country);
 // The country joins the player with its troops; its port goes by the Ports option, using the
 // last strength results. The old owner's totals are LoseCountry's business.
 void TakeCountry(GameCore& g, std::int32_t country, int player);
+// Under Ports 4 only a host draws whether a port survives a change of hands; its clients keep
+// the port and wait for the host's word. So after every change of hands whose draw it made
+// (a battle, a fallen HQ and its empire, an annexation, an HQ choice, a bonus country) the host
+// tells them the outcome, with the statistics: called once those are final for the move.
+void TellPortOutcome(GameCore& g, std::int32_t country);
 // The player's first country, taken as its HQ.
 void TakeAsHQ(GameCore& g, std::int32_t country, int player);
 // The owner's totals without this country and its troops.

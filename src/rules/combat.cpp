@@ -3,6 +3,7 @@
 #include "rules/combat.h"
 
 #include <string>
+#include <vector>
 
 #include "base/country_type.h"
 #include "map/map.h"
@@ -73,12 +74,20 @@ void FallOfHQ(GameCore& g, std::int32_t hq, int attacker, int defender) {
   TakeCountry(g, hq, attacker);
   Map& map = *g.map;
   const int n = map.NumberOfCountries();
-  for (int c = 1; c <= n; ++c)
-    if (c != hq && map.Owner(c) == defender) ApplyConquer(g, c, attacker, defender);
+  // The HQ and every country the victor claims changed hands with a port drawn for each.
+  std::vector<std::int32_t> taken{hq};
+  for (int c = 1; c <= n; ++c) {
+    if (c == hq || map.Owner(c) != defender) continue;
+    ApplyConquer(g, c, attacker, defender);
+    if (map.Owner(c) == attacker) taken.push_back(c);
+  }
   if (g.state.NetRole == kNetHost && g.state.Settings.Conquer == kConquerChaos) {
+    // Every country goes out as it now stands, ports included.
     g.show->AnnounceOutcome(Outcome::Countries, hq);
     g.show->RefreshPanels();
     g.show->RedrawScreen();
+  } else {
+    for (const std::int32_t c : taken) TellPortOutcome(g, c);
   }
   g.show->Play(Cue::LargeBoom);
 }
@@ -121,11 +130,7 @@ void ResolveAttack(GameCore& g, std::int32_t country, int attacker) {
     UpdateOvertakenStats(g.stats, attacker, defender);
     if (defenderPlays) LoseCountry(g, country);
     TakeCountry(g, country, attacker);
-    if (g.state.NetRole == kNetHost && g.state.Settings.Ports == kPortsByChance) {
-      g.show->AnnounceOutcome(Outcome::Port, country);
-      g.show->RefreshPanels();
-      g.show->RedrawMap();
-    }
+    TellPortOutcome(g, country);
     g.show->Play(Cue::MediumBoom);
   }
   g.show->RedrawScreen();

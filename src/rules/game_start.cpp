@@ -49,13 +49,9 @@ void ResetForNewGame(GameCore& g) {
     }
     s.Turn = FirstPlayer(g);
   }
-  TurnFlags& f = s.Flags;
-  f.ReinforcementsPlaced = false;
-  f.ActionTaken = false;
-  f.MoveSourceChosen = false;
-  f.MoveDone = false;
-  f.PassPressed = false;
-  f.RoomChecked = false;
+  // Nothing of the last game's turn carries over, HostHeard included: a client waits for its
+  // host's news before its first move of the new game too.
+  s.Flags = TurnFlags{};
 }
 
 void AutoSelectHQs(GameCore& g, const HQChooser& chooseHQ) {

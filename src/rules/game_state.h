@@ -54,7 +54,8 @@ struct Player {
 };
 
 
-// The per-turn flags that make each placement, action and move happen exactly once.
+// The per-turn flags that make each placement, action and move happen exactly once. A new turn
+// and a new game clear the whole record at once, so a flag added here is never left standing.
 struct TurnFlags {
   bool ReinforcementsPlaced = false;
   bool ActionTaken = false;
@@ -65,6 +66,8 @@ struct TurnFlags {
   bool EventCheckedThisTurn = false;
   // A network client has heard everything its host had to say at the start of this turn.
   bool HostHeard = false;
+
+  friend bool operator==(const TurnFlags&, const TurnFlags&) = default;
 };
 
 struct StrengthResults {

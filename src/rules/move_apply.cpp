@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "rules/bookkeeping.h"
+#include "rules/capture.h"
 #include "rules/combat.h"
 #include "rules/game_core.h"
 #include "rules/game_log.h"
@@ -33,6 +34,7 @@ bool MarkAndWait(GameCore& g, std::int32_t country, int player) {
 bool ApplyHQ(GameCore& g, const Move& m, MoveShow show) {
   if (show == MoveShow::Marked && !MarkAndWait(g, m.country, m.player)) return false;
   TakeAsHQ(g, m.country, m.player);
+  TellPortOutcome(g, m.country);
   g.show->RedrawMap();
   g.show->Play(Cue::Fanfare, ColourOf(g, m.player));
   return true;
@@ -73,6 +75,7 @@ bool ApplyAct(GameCore& g, const Move& m, MoveShow show) {
   if (show == MoveShow::Marked && !MarkAndWait(g, m.country, m.player)) return false;
   if (owner == 0) {
     TakeCountry(g, m.country, m.player);
+    TellPortOutcome(g, m.country);
     if (show == MoveShow::AtOnce) g.show->Play(Cue::Fanfare, ColourOf(g, m.player));
     ShowDone(g, m.country);
     if (show == MoveShow::Marked) g.show->Play(Cue::Fanfare, ColourOf(g, m.player));

@@ -166,6 +166,7 @@ void ApplyRandomEvent(GameCore& g, int player, int event, std::int32_t country, 
     case kEventBonusCountry:
       if (!known) return;
       TakeCountry(g, country, player);
+      TellPortOutcome(g, country);
       g.show->EventMarker(country, true, player);
       break;
     case kEventCoastGuard:

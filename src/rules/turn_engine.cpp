@@ -19,6 +19,21 @@ std::int32_t MoveSourceTroops(const GameCore& g) {
 
 }  // namespace
 
+bool NextPhaseEndsTurn(const GameCore& g) {
+  const GameState& s = g.state;
+  switch (s.Phase) {
+    case kPhaseReinforce:
+    case kPhaseMoveSource:
+      return false;
+    case kPhaseAct:
+      // With one country or none there is nothing to move.
+      return s.Turn < 1 || s.Turn > kNumSlots || s.Players[s.Turn].PlayerCountries <= 1;
+    default:
+      // The troop move, or not a phase a game can be in: the turn is over.
+      return true;
+  }
+}
+
 void NextTurn(GameCore& g) {
   GameState& s = g.state;
   g.platform.DoEvents();
@@ -34,16 +49,10 @@ void NextTurn(GameCore& g) {
   if (next < 1) next = 1;
   s.Turn = static_cast<std::int16_t>(next);
   s.Phase = kPhaseReinforce;
+  // Every flag of the last turn goes, PassPressed too (the phase changes as well): a Pass left
+  // over from the last player must not block this one's.
+  s.Flags = TurnFlags{};
   TurnFlags& f = s.Flags;
-  f.EventCheckedThisTurn = false;
-  f.ReinforcementsPlaced = false;
-  f.ActionTaken = false;
-  f.MoveSourceChosen = false;
-  f.MoveDone = false;
-  f.RoomChecked = false;
-  f.HostHeard = false;
-  // The phase changes too: a Pass left over from the last player must not block this one's.
-  f.PassPressed = false;
   g.show->TurnBegun();
   const Player& p = s.Players[s.Turn];
   if (p.PlayerCountries >= 1 && (s.Settings.Events == kEventsInfrequent ||
@@ -68,10 +77,8 @@ void NextPhase(GameCore& g) {
     case kPhaseReinforce:
       s.Phase = kPhaseAct;
       break;
-    case kPhaseAct: {
-      const bool validTurn = s.Turn >= 1 && s.Turn <= kNumSlots;
-      // With one country or none there is nothing to move.
-      if (!validTurn || s.Players[s.Turn].PlayerCountries <= 1) {
+    case kPhaseAct:
+      if (NextPhaseEndsTurn(g)) {
         NextTurn(g);
         g.show->RefreshControls();
         return;
@@ -79,7 +86,6 @@ void NextPhase(GameCore& g) {
       g.show->ShowTroopMoveNumber(0);
       s.Phase = kPhaseMoveSource;
       break;
-    }
     case kPhaseMoveSource: {
       const std::int32_t troops = MoveSourceTroops(g);
       g.show->ShowTroopMoveNumber(troops > 0 ? troops : 1);
