@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
 #include "app/commands.h"
+#include "rules/game_log.h"
 #include "window_fixture.h"
 
 namespace tumbra::testing {
@@ -107,6 +109,36 @@ TEST_F(DialogSizesTest, TheWindowsOfAGameFitTheSmallestScreen) {
     ExpectWhole(d);
     d->close();
   }
+}
+
+// A line longer than the Game Log is wide wraps onto the next lines, all of it inside the view,
+// rather than running past its right edge.
+TEST_F(DialogSizesTest, ALongLineOfTheGameLogWrapsInsideIt) {
+  DriveTimersByHand();
+  window.ActionFor(MenuCommand::NewGameNewMap)->trigger();
+  ASSERT_EQ(game.state.AppState, kAppPlaying);
+  const std::string longLine =
+      "WMWMWMWMW1 takes The Isle of Kuklandia from WMWMWMWMW2, and with it the HQ of "
+      "WMWMWMWMW2, whose countries become neutral.";
+  AddToLog(game, LogKind::HQFalls, 1, longLine);
+  AddToLog(game, LogKind::Conquest, 1, "WMWMWMWMW1 takes Odica from WMWMWMWMW3.");
+  OnMenuCommand(game, MenuCommand::GameLog);
+  QDialog* d = Shown(QStringLiteral("Game Log"));
+  ASSERT_NE(d, nullptr);
+  d->grab();
+  QTest::qWait(1);
+  auto* list = d->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->count(), 2);
+  const QRect view = list->viewport()->rect();
+  const QListWidgetItem* wrapped = list->item(list->count() - 2);
+  const QListWidgetItem* single = list->item(list->count() - 1);
+  ASSERT_EQ(wrapped->text().toStdString(), LogLine(game.log[game.log.size() - 2]));
+  ASSERT_GT(list->fontMetrics().horizontalAdvance(wrapped->text()), view.width())
+      << "a line longer than the view";
+  const QRect at = list->visualItemRect(wrapped);
+  EXPECT_LE(at.right(), view.right()) << "the line runs past the view";
+  EXPECT_GE(at.height(), 2 * list->visualItemRect(single).height() - 2) << "wrapped in lines";
 }
 
 }  // namespace
