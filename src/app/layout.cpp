@@ -1,6 +1,7 @@
 #include "app/layout.h"
 
 #include "app/game.h"
+#include "app/zoom.h"
 #include "fx/ocean.h"
 
 namespace tumbra {
@@ -119,6 +120,7 @@ void LayOutWindow(Game& g) {
 
   m.Touch();
   if (widthChanged) CenterWindow(g);
+  OfferZoomsThatFit(g);
 }
 
 void CenterWindow(Game& g) {

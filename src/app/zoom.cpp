@@ -42,10 +42,37 @@ int ZoomHalfSteps(ZoomChoice choice, int windowW, int windowH, int screenW, int 
   return best;
 }
 
+bool ZoomFits(ZoomChoice choice, int windowW, int windowH, int freeW, int freeH) {
+  if (choice == ZoomChoice::Percent100 || choice == ZoomChoice::FitToScreen) return true;
+  const int h = ZoomHalfSteps(choice, windowW, windowH, freeW, freeH);
+  return windowW * h <= freeW * 2 && windowH * h <= freeH * 2;
+}
+
 void ChooseZoom(Game& g, ZoomChoice choice) {
+  g.window.zoom = choice;
+  OfferZoomsThatFit(g);
+}
+
+void OfferZoomsThatFit(Game& g) {
   MainWindowModel& m = g.window;
-  for (int i = 1; i <= 4; ++i) m.Item(ZoomItem(i)).checked = i == static_cast<int>(choice);
-  m.zoom = choice;
+  const ScreenSize free = g.platform.GetFreeArea();
+  // Before the window has a size (or without a known screen) nothing can be ruled out yet; the
+  // first layout offers again.
+  const bool known = m.width > 0 && m.height > 0 && free.width > 0 && free.height > 0;
+  for (int i = 1; i <= 4; ++i) {
+    const auto choice = static_cast<ZoomChoice>(i);
+    m.Item(ZoomItem(i)).enabled =
+        !known || ZoomFits(choice, m.width, m.height, free.width, free.height);
+  }
+  if (!m.Item(ZoomItem(static_cast<int>(m.zoom))).enabled) {
+    for (ZoomChoice c : {ZoomChoice::Percent200, ZoomChoice::Percent150, ZoomChoice::Percent100}) {
+      if (m.Item(ZoomItem(static_cast<int>(c))).enabled) {
+        m.zoom = c;
+        break;
+      }
+    }
+  }
+  for (int i = 1; i <= 4; ++i) m.Item(ZoomItem(i)).checked = i == static_cast<int>(m.zoom);
   m.Touch();
 }
 

@@ -21,8 +21,20 @@ ZoomChoice ZoomFromSetting(const std::string& value);
 // shows the whole window of `windowW` x `windowH` on the screen's free area, never below 100 %.
 int ZoomHalfSteps(ZoomChoice choice, int windowW, int windowH, int screenW, int screenH);
 
-// Chooses a zoom: the menu's check mark and the window model follow.
+// Whether the window of `windowW` x `windowH` (its outer size at 100 %) drawn at `choice` lies
+// whole on a free area of `freeW` x `freeH`. 100 % and fit to screen always do: the resolution
+// is kept within the screen, and fit to screen never goes past it.
+bool ZoomFits(ZoomChoice choice, int windowW, int windowH, int freeW, int freeH);
+
+// Chooses a zoom: the menu's check mark and the window model follow. A choice that does not fit
+// the screen's free area (a remembered one from a larger screen) gives way to the largest that
+// does.
 void ChooseZoom(Game& g, ZoomChoice choice);
+
+// Offers in the menu only the zooms that keep the whole window on the screen's free area, and
+// moves a choice that no longer fits (after a change of resolution) down to the largest that
+// does. Called whenever the window's size changes.
+void OfferZoomsThatFit(Game& g);
 
 // A nearest-neighbour scale of num / den from picture pixels to screen pixels. The drawing and
 // the clicks use the same rule, so a click lands on the cell drawn under it.

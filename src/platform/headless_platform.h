@@ -23,6 +23,7 @@ class HeadlessPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return {}; }
   ScreenSize GetScreenSize() override { return {1024, 768}; }
+  ScreenSize GetFreeArea() override { return {1024, 768}; }
   FrameExtents GetFrameExtents() override { return {}; }
   bool AcquireSingleInstance(const std::string&) override { return true; }
   void ShowWindow(WindowId, bool) override {}

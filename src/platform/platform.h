@@ -78,6 +78,8 @@ class Platform {
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
 
   virtual ScreenSize GetScreenSize() = 0;
+  // The part of the screen a window may take: the screen without the desktop's panels.
+  virtual ScreenSize GetFreeArea() = 0;
   virtual FrameExtents GetFrameExtents() = 0;
   // False only when another running copy holds the program folder's lock; that copy ends this
   // one. A folder where no lock can be made does not stop the start.

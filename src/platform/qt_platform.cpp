@@ -134,6 +134,13 @@ ScreenSize QtPlatform::GetScreenSize() {
   return {r.width(), r.height()};
 }
 
+ScreenSize QtPlatform::GetFreeArea() {
+  const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {1024, 768};
+  const QRect r = screen->availableGeometry();
+  return {r.width(), r.height()};
+}
+
 FrameExtents QtPlatform::GetFrameExtents() {
   FrameExtents f;
   if (!window_) return f;

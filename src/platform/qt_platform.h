@@ -60,6 +60,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   ScreenSize GetScreenSize() override;
+  ScreenSize GetFreeArea() override;
   FrameExtents GetFrameExtents() override;
   bool AcquireSingleInstance(const std::string& programFolder) override;
   void ShowWindow(WindowId id, bool modal) override;

@@ -31,6 +31,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::string> openPaths;
   std::deque<std::string> savePaths;
   ScreenSize screen{1280, 1024};
+  ScreenSize freeArea{1280, 994};  // the screen less a desktop panel
   FrameExtents frame{8, 46, 42};
   bool otherInstanceRunning = false;
   std::string dateTime = "12/15/2026 10:30:00";
@@ -71,6 +72,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   ScreenSize GetScreenSize() override { return screen; }
+  ScreenSize GetFreeArea() override { return freeArea; }
   FrameExtents GetFrameExtents() override { return frame; }
   bool AcquireSingleInstance(const std::string&) override { return !otherInstanceRunning; }
   void ShowWindow(WindowId id, bool modal) override;

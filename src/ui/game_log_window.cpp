@@ -31,6 +31,12 @@ GameLogWindow::GameLogWindow(const Game& game, QWidget* parent) : QDialog(parent
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setSpacing(1);
+  // A long line wraps onto the next rather than being cut at the window's edge; the window may
+  // be made wider or narrower and the lines follow.
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(list_);
   auto* box = new QDialogButtonBox(this);
   QPushButton* close = box->addButton(ToQString(m.closeCaption), QDialogButtonBox::RejectRole);

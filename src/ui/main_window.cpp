@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
@@ -28,6 +27,7 @@
 #include "app/panel_clicks.h"
 #include "app/side_controls.h"
 #include "ui/client_area.h"
+#include "ui/fitted_text.h"
 #include "ui/map_view.h"
 #include "platform/qt_text_codec.h"
 
@@ -44,21 +44,6 @@ QIcon FractionIcon(int quarters) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) image.setPixel(x, y, 0xFF000000u | pic.Pixel(x, y));
   return QIcon(QPixmap::fromImage(image));
-}
-
-// The long instructions of the commentary line fit the narrow map of 640 x 480 in a smaller
-// type rather than being cut off.
-void FitText(QLabel* label, int width, WindowScale scale) {
-  const int normal = scale.Of(kWindowFontPixels), smallest = scale.Of(8);
-  QFont f = label->font();
-  int size = normal;
-  for (; size > smallest; --size) {
-    f.setPixelSize(size);
-    if (QFontMetrics(f).horizontalAdvance(label->text()) <= width - 2) break;
-  }
-  if (label->font().pixelSize() == size) return;
-  f.setPixelSize(size);
-  label->setFont(f);
 }
 
 // The caption with '&' before its access letter, as Qt marks it.
@@ -280,7 +265,8 @@ void MainWindow::Sync() {
     const QString text = ToQString(c.text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->text() != text) label->setText(text);
-      FitText(label, z.Of(c.width), z);
+      // The long instructions of the commentary line fit the narrow map of 640 x 480.
+      FitLabelText(label, z.Of(kWindowFontPixels), z.Of(kSmallestFontPixels));
       QPalette pal = label->palette();
       pal.setColor(QPalette::Window, ToQColor(c.back));
       pal.setColor(QPalette::WindowText, ToQColor(c.fore));

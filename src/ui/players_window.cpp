@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,12 +26,15 @@ PlayersWindow::PlayersWindow(Game& game, QWidget* parent)
     SlotWidgets& w = slots_[slot - 1];
     auto* group = new QGroupBox(ToQString(c.caption), this);
     auto* column = new QVBoxLayout(group);
-    auto* buttons = new QHBoxLayout;
+    // The four kinds two by two, so that three slots stand side by side on a screen of 640.
+    auto* buttons = new QGridLayout;
     w.kinds = new QButtonGroup(group);
+    int at = 0;
     for (const KindButton& k : kKindButtons) {
       auto* radio = new QRadioButton(QString::fromLatin1(k.caption), group);
       w.kinds->addButton(radio, k.kind);
-      buttons->addWidget(radio);
+      buttons->addWidget(radio, at / 2, at % 2);
+      ++at;
     }
     column->addLayout(buttons);
     w.personality = new QComboBox(group);
@@ -43,7 +45,7 @@ PlayersWindow::PlayersWindow(Game& game, QWidget* parent)
     w.color = new QComboBox(group);
     for (const std::string& name : c.colors) w.color->addItem(ToQString(name));
     column->addWidget(w.color);
-    grid->addWidget(group, (slot - 1) / 2, (slot - 1) % 2);
+    grid->addWidget(group, (slot - 1) / 3, (slot - 1) % 3);
 
     connect(w.kinds, &QButtonGroup::idClicked, this, [this, slot](int kind) {
       if (syncing_) return;

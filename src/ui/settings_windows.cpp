@@ -17,30 +17,28 @@
 #include "fx/map_render_redraw.h"
 #include "platform/qt_text_codec.h"
 #include "ui/dialog_parts.h"
+#include "ui/screen_fit.h"
 
 namespace tumbra {
 
 namespace {
 
-// Where a group stands: three columns of the short groups, the conquest's longer captions over
-// two of them, and the ships' long captions along the bottom.
-struct Cell {
-  int row, column, span;
+// Where the groups stand, so that all of them fit a screen of 640 x 480: the long captions of
+// the conquest and the ships down the left, the bonus troops and the HQ choice beside them, and
+// the other groups under them in rows across the window.
+struct Place {
+  RuleGroup group;
+  int buttonColumns;  // the group's buttons are set out this many to a row
 };
 
-Cell PlaceOf(RuleGroup group) {
-  switch (group) {
-    case RuleGroup::InitTroopPl: return {0, 0, 1};
-    case RuleGroup::InitTroopCt: return {0, 1, 1};
-    case RuleGroup::BonusTroops: return {0, 2, 1};
-    case RuleGroup::Ports: return {1, 0, 1};
-    case RuleGroup::Events: return {1, 1, 1};
-    case RuleGroup::HQSelect: return {1, 2, 1};
-    case RuleGroup::Conquer: return {2, 0, 2};
-    case RuleGroup::FirstTurn: return {2, 2, 1};
-    default: return {3, 0, 3};  // the ships
-  }
-}
+constexpr Place kLeftColumn[] = {{RuleGroup::Conquer, 1}, {RuleGroup::Ships, 1}};
+constexpr Place kRightColumn[] = {
+    {RuleGroup::HQSelect, 1}, {RuleGroup::InitTroopCt, 1}, {RuleGroup::Events, 1}};
+// Rows across the window under the columns.
+constexpr Place kRows[] = {{RuleGroup::BonusTroops, 6},
+                           {RuleGroup::InitTroopPl, 5},
+                           {RuleGroup::Ports, 4},
+                           {RuleGroup::FirstTurn, 4}};
 
 }  // namespace
 
@@ -48,32 +46,65 @@ GameSettingsWindow::GameSettingsWindow(Game& game, QWidget* parent)
     : QDialog(parent), game_(game), model_(OpenGameSettingsDialog(game.state)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQString(model_.caption));
-  auto* grid = new QGridLayout;
-  for (std::size_t i = 0; i < kNumRuleGroups; ++i) {
+  UseWindowType(this);
+  auto* content = new QWidget;
+  auto makeGroup = [this, content](const Place& at) {
+    const auto i = static_cast<std::size_t>(at.group);
     const OptionGroup& og = model_.groups[i];
-    auto* box = new QGroupBox(ToQString(og.caption), this);
-    auto* column = new QVBoxLayout(box);
+    // A bold caption over its buttons, without a frame: the frames' edges would take the room
+    // of a line of buttons in every group.
+    auto* box = new QWidget(content);
+    auto* stack = new QVBoxLayout(box);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    auto* caption = new QLabel(ToQString(og.caption), box);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    stack->addWidget(caption);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(10, 0, 0, 0);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(12);
+    stack->addLayout(grid);
     groups_[i] = new QButtonGroup(box);
+    int n = 0;
     for (const OptionButton& b : og.buttons) {
       auto* radio = new QRadioButton(ToQString(b.caption), box);
       groups_[i]->addButton(radio, b.value);
-      column->addWidget(radio);
+      grid->addWidget(radio, n / at.buttonColumns, n % at.buttonColumns);
+      ++n;
     }
-    column->addStretch();
-    const auto group = static_cast<RuleGroup>(i);
+    grid->setColumnStretch(at.buttonColumns, 1);  // the buttons keep to the left
+    const RuleGroup group = at.group;
     connect(groups_[i], &QButtonGroup::idClicked, this, [this, group](int value) {
       SelectOption(model_, group, static_cast<std::int16_t>(value));
       Sync();
     });
-    const Cell at = PlaceOf(group);
-    grid->addWidget(box, at.row, at.column, 1, at.span);
-  }
+    return box;
+  };
+  auto* all = new QVBoxLayout(content);
+  all->setContentsMargins(0, 0, 0, 0);
+  all->setSpacing(5);
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  for (auto* column : {left, right}) column->setSpacing(5);
+  for (const Place& at : kLeftColumn) left->addWidget(makeGroup(at));
+  for (const Place& at : kRightColumn) right->addWidget(makeGroup(at));
+  left->addStretch();
+  right->addStretch();
+  columns->addLayout(left);
+  columns->addLayout(right);
+  all->addLayout(columns);
+  for (const Place& at : kRows) all->addWidget(makeGroup(at));
+
   auto* buttons = OkCancel(this, model_.okCaption, model_.cancelCaption, ok_);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (PressGameSettingsOk(model_, game_.state)) accept();
   });
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(new ScreenFitArea(content, QSize(40, 100), this));
   layout->addWidget(buttons);
   Sync();
 }

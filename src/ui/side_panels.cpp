@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "platform/qt_text_codec.h"
+#include "ui/fitted_text.h"
 
 namespace tumbra {
 
@@ -31,6 +32,8 @@ void Apply(QLabel* w, const PanelLabel& m, WindowScale scale) {
   w->setEnabled(m.enabled);
   w->setFrameStyle(m.bordered ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   w->setVisible(m.visible);
+  // A long name reads in full in a smaller, narrower type.
+  FitLabelText(w, scale.Of(kWindowFontPixels), scale.Of(kSmallestFontPixels));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
 #include "ui/dialog_parts.h"
+#include "ui/screen_fit.h"
 #include "ui/round_chart.h"
 
 namespace tumbra {
@@ -34,6 +35,9 @@ QTableWidget* MakeTable(const StatGridModel& grid, QWidget* parent) {
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setWordWrap(false);
+  // Rows and columns as small as their text, below the style's usual least.
+  table->horizontalHeader()->setMinimumSectionSize(1);
+  table->verticalHeader()->setMinimumSectionSize(1);
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.cols; ++c) {
       const StatCell& cell = grid.At(r, c);
@@ -56,7 +60,9 @@ QTableWidget* MakeTable(const StatGridModel& grid, QWidget* parent) {
   boldFont.setBold(true);
   const QFontMetrics bold(boldFont);
   int nameWidth = fm.horizontalAdvance(QStringLiteral("MMMMMMM"));
-  int figureWidth = fm.horizontalAdvance(QStringLiteral("8888"));
+  // The grid of fallen HQs holds marks ("X", "R"), narrower than counts.
+  const bool marks = grid.name == "FGdefeated";
+  int figureWidth = fm.horizontalAdvance(marks ? QStringLiteral("X") : QStringLiteral("888"));
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.cols; ++c) {
       const int w = bold.horizontalAdvance(ToQString(grid.At(r, c).text));
@@ -64,10 +70,11 @@ QTableWidget* MakeTable(const StatGridModel& grid, QWidget* parent) {
       else figureWidth = std::max(figureWidth, w);
     }
   }
-  const int pad = 12;
+  const int pad = 8;
   table->setColumnWidth(0, nameWidth + pad);
   for (int c = 1; c < grid.cols; ++c) table->setColumnWidth(c, figureWidth + pad);
-  const int rowHeight = fm.height() + 6;
+  // Rows close together, so that the three grids of a column fit a screen of 480 lines.
+  const int rowHeight = fm.height() + 1;
   for (int r = 0; r < grid.rows; ++r) table->setRowHeight(r, rowHeight);
   int w = 2 * table->frameWidth();
   for (int c = 0; c < grid.cols; ++c) w += table->columnWidth(c);
@@ -83,18 +90,22 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* parent)
     charts_[i] = ChartFor(game, kChartFigures[i].figure);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQString(model_.caption));
+  UseWindowType(this);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(model_.back));
   setPalette(pal);
 
   auto* tabs = new QTabWidget(this);
+  tabs->setDocumentMode(true);  // no frame around the pages: its room goes to the grids
   auto* tables = new QWidget(tabs);
   auto* columns = new QHBoxLayout(tables);
+  columns->setContentsMargins(4, 2, 4, 2);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   for (const StatGridModel& grid : model_.grids) {
     auto* frame = new QGroupBox(ToQString(grid.caption), tables);
     auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(4, 0, 4, 2);
     inside->addWidget(MakeTable(grid, frame));
     (grid.rightColumn ? right : left)->addWidget(frame);
   }
@@ -112,6 +123,8 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* parent)
   chart_ = new RoundChart(over);
   chart_->setObjectName(QStringLiteral("RoundChart"));
   chart_->SetModel(charts_[0]);
+  // The chart takes the room the grids leave; it does not widen the window past a small screen.
+  chart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   overLayout->addWidget(chart_, 1);
   connect(figure_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < charts_.size())
@@ -125,6 +138,8 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addWidget(box);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -18,15 +18,24 @@
 #include "app/game.h"
 #include "platform/qt_text_codec.h"
 #include "ui/dialog_parts.h"
+#include "ui/fitted_text.h"
+#include "ui/screen_fit.h"
+#include "ui/window_scale.h"
 
 namespace tumbra {
 
 namespace {
 
+// The descriptions beside the sliders stand in this much room; a long one is set in a smaller
+// type rather than widening the window past a screen of 640.
+constexpr int kDescriptionWidth = 190;
+constexpr int kSliderWidth = 130;
+
 // A frame of option buttons, each with its value as its id.
 QButtonGroup* AddGroup(QWidget* parent, QBoxLayout* into, const OptionGroup& group) {
   auto* frame = new QGroupBox(ToQString(group.caption), parent);
   auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(6, 2, 6, 2);
   auto* buttons = new QButtonGroup(frame);
   for (const OptionButton& b : group.buttons) {
     auto* radio = new QRadioButton(ToQString(b.caption), frame);
@@ -55,6 +64,7 @@ TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
       preview_(OpenTerraformPreview(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQString(model_.caption));
+  UseWindowType(this);
   auto* outer = new QHBoxLayout(this);
   auto* layout = new QVBoxLayout;
   outer->addLayout(layout);
@@ -67,11 +77,11 @@ TerraformWindow::TerraformWindow(Game& game, QWidget* parent)
     caption->setFont(bold);
     rows->addWidget(caption, static_cast<int>(2 * i), 0, 1, 2);
     texts_[i] = new QLabel(this);
-    texts_[i]->setMinimumWidth(220);
+    texts_[i]->setFixedWidth(kDescriptionWidth);
     rows->addWidget(texts_[i], static_cast<int>(2 * i + 1), 0);
     sliders_[i] = new QSlider(Qt::Horizontal, this);
     sliders_[i]->setRange(row.low, row.high);
-    sliders_[i]->setMinimumWidth(240);
+    sliders_[i]->setMinimumWidth(kSliderWidth);
     rows->addWidget(sliders_[i], static_cast<int>(2 * i + 1), 1);
     const auto which = static_cast<TerraformSlider>(i);
     connect(sliders_[i], &QSlider::valueChanged, this, [this, which](int value) {
@@ -142,6 +152,7 @@ void TerraformWindow::Sync() {
     sliders_[i]->setValue(row.value);
     sliders_[i]->setEnabled(row.enabled);
     texts_[i]->setText(ToQString(row.description));
+    FitLabelText(texts_[i], kWindowFontPixels, kSmallestFontPixels);
   }
   ShowGroup(*islands_, model_.islands);
   ShowGroup(*resolution_, model_.resolution);

@@ -15,5 +15,7 @@ struct WindowScale {
 
 // The window's type at 100 %: the size the layout is measured for.
 constexpr int kWindowFontPixels = 11;
+// The smallest type a label's text is made to fit in; below it, the text is narrowed instead.
+constexpr int kSmallestFontPixels = 8;
 
 }  // namespace tumbra

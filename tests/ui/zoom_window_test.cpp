@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 
 #include "app/layout.h"
@@ -96,6 +97,27 @@ TEST_F(ZoomWindowTest, TheChoiceIsKeptInTheDesktopsSettings) {
   Choose(MenuCommand::Zoom100);
   EXPECT_EQ(settings.value("Zoom").toString(), QStringLiteral("100"));
   EXPECT_EQ(window.Scale().halfSteps, 2);
+}
+
+// On a 1600 x 1200 screen the 1024 x 768 window cannot be drawn at 200 % (2048 pixels wide):
+// the menu does not offer it, and a remembered 200 % is drawn at 150 %, whole on the screen.
+TEST_F(ZoomWindowTest, TheMenuOffersOnlyTheZoomsThatKeepTheWindowOnTheScreen) {
+  const QRect free = window.screen()->availableGeometry();
+  ASSERT_EQ(free.size(), QSize(1600, 1200));
+  game.state.Settings.Resolution = kResolution1024x768;
+  LayOutWindow(game);
+  window.Sync();
+  EXPECT_TRUE(window.ActionFor(MenuCommand::Zoom150)->isEnabled());
+  EXPECT_FALSE(window.ActionFor(MenuCommand::Zoom200)->isEnabled());
+  QSettings settings(QString::fromStdString(folder.File("desktop.conf")), QSettings::IniFormat);
+  settings.setValue("Zoom", "200");
+  window.RememberZoomIn(&settings);
+  EXPECT_EQ(window.Scale().halfSteps, 3);
+  EXPECT_TRUE(window.ActionFor(MenuCommand::Zoom150)->isChecked());
+  EXPECT_TRUE(free.contains(window.frameGeometry())) << window.frameGeometry().width() << " x "
+                                                     << window.frameGeometry().height();
+  // The remembered choice stays for a screen where it fits.
+  EXPECT_EQ(settings.value("Zoom").toString(), QStringLiteral("200"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class NetTimerPlatform : public Platform {
     return inner_.SaveFileDialog(r);
   }
   ScreenSize GetScreenSize() override { return inner_.GetScreenSize(); }
+  ScreenSize GetFreeArea() override { return inner_.GetFreeArea(); }
   FrameExtents GetFrameExtents() override { return inner_.GetFrameExtents(); }
   bool AcquireSingleInstance(const std::string& folder) override {
     return inner_.AcquireSingleInstance(folder);
