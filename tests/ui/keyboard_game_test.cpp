@@ -53,14 +53,14 @@ class KeyboardGameTest : public testing::WindowFixture {
   }
 
   // The highlight runs along the whole border of the country, not only round its troop figure:
-  // on the screen, the border it shares with its eastern neighbour is drawn in yellow next to
-  // the map's top edge, far from the figure in the middle of the country.
+  // on the screen, the border it shares with its eastern neighbour is drawn in yellow in the
+  // country's second row of cells, far above the figure in the middle of the country.
   void ExpectOutlinedUpToItsEastBorder(int country) {
     const Map& m = *game.map;
     int east = 0;
     while (east < m.Xsize() && m.Cell(east + 1, 2) == country) ++east;
     ASSERT_GT(east, 0);
-    ASSERT_GT(std::abs(m.DigitCoords(country, 1) - east), 4) << "the figure lies far from it";
+    ASSERT_GT(m.DigitCoords(country, 2), 4) << "the figure lies well below the rows looked at";
     const QImage shot = window.WidgetFor(ControlId::MapArea)->grab().toImage();
     int yellow = 0;
     for (int y = 8; y < 16; ++y)
