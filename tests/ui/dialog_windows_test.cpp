@@ -179,7 +179,9 @@ TEST_F(DialogWindowsTest, RenameGivesACountryTheNameTyped) {
   const Rgb fill = game.state.ColorTable[game.map->CountryColor(1)].fill;
   EXPECT_EQ(old->palette().color(old->backgroundRole()), QColor(fill.r, fill.g, fill.b));
   for (QLabel* l : d->findChildren<QLabel*>()) {
-    if (l->text() == "Old Name:") EXPECT_FALSE(l->font().bold()) << "its caption is plain";
+    if (l->text() == "Old Name:") {
+      EXPECT_FALSE(l->font().bold()) << "its caption is plain";
+    }
   }
   QLineEdit* box = d->findChild<QLineEdit*>();
   ASSERT_NE(box, nullptr);
