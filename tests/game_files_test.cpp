@@ -340,6 +340,13 @@ TEST(GameFilesTest, AMapFileCanGiveItsOptionsAloneOrAWholeNewGameAndThenBeReplay
   EXPECT_EQ(b.game.state.AppState, kAppTitle);
   EXPECT_NE(World(b.game), world);
   EXPECT_NE(World(b.game), title) << "the title map is drawn again in the map's size";
+  // The title map alone would not show it: the commentary line says what was taken.
+  EXPECT_EQ(CommentaryText(b.game), "Options and players taken from Isle.map.");
+  // A dialog cancelled takes nothing and says nothing new.
+  SetCommentary(b.game, "As it was.");
+  b.platform.openPaths.clear();
+  OnMenuCommand(b.game, MenuCommand::GetOptionsFromMapFile);
+  EXPECT_EQ(CommentaryText(b.game), "As it was.");
 
   // The whole map: a new game on it.
   b.platform.openPaths = {a.MapsFile("Isle.map")};

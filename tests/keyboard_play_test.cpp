@@ -1,9 +1,15 @@
 // Keyboard play: where the arrow keys take the highlight on a map of nine square countries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "app/game.h"
 #include "app/keyboard_play.h"
 #include "base/random.h"
 #include "map_text.h"
+#include "platform/scripted_platform.h"
 
 namespace tumbra {
 namespace {
@@ -55,6 +61,44 @@ TEST(KeyboardPlayTest, TheArrowsGoToTheNeighbourThatWayPreferringOneStraightAhea
 TEST(KeyboardPlayTest, AMapWithoutCountriesHasNowhereToGo) {
   Map m = maptext::MapFromText({"aaa", "aaa"});
   EXPECT_EQ(NextCountry(m, 0, Heading::Right), 0);
+}
+
+// The highlight follows the country's own border, whatever its shape: here country 1 is an L
+// whose troop figure sits in its foot, a piece of it lies apart across the water, and it touches
+// the map's edge. Every line is a run of the border in map-picture pixels (8 to a cell).
+TEST(KeyboardPlayTest, TheHighlightOutlinesTheWholeCountry) {
+  ScriptedPlatform platform;
+  Game g{platform, 1};
+  *g.map = maptext::MapFromText({
+      "11a22",  // y 1
+      "1aa22",  // y 2
+      "11122",  // y 3
+      "aaa~1",  // y 4
+  });
+  g.state.AppState = kAppPlaying;
+  g.window.highlight = 1;
+  const HighlightOutline outline = HighlightOf(g);
+  ASSERT_TRUE(outline.shown);
+  auto key = [](const HighlightLine& l) { return std::tie(l.x1, l.y1, l.x2, l.y2); };
+  std::vector<HighlightLine> lines = outline.lines;
+  std::ranges::sort(lines, {}, key);
+  std::vector<HighlightLine> expected = {
+      // The L: its top and the step under its arm, the top of its foot, its bottom.
+      {0, 0, 16, 0}, {8, 8, 16, 8}, {8, 16, 24, 16}, {0, 24, 24, 24},
+      // Its left edge on the map's edge, the arm's end, the inner corner and the foot's end.
+      {0, 0, 0, 24}, {16, 0, 16, 8}, {8, 8, 8, 16}, {24, 16, 24, 24},
+      // The piece across the water, one cell in the map's corner.
+      {32, 24, 40, 24}, {32, 32, 40, 32}, {32, 24, 32, 32}, {40, 24, 40, 32},
+  };
+  std::ranges::sort(expected, {}, key);
+  EXPECT_EQ(lines, expected);
+
+  // Nothing is outlined outside a game, nor without a country highlighted.
+  g.window.highlight = 0;
+  EXPECT_FALSE(HighlightOf(g).shown);
+  g.window.highlight = 2;
+  g.state.AppState = kAppTitle;
+  EXPECT_FALSE(HighlightOf(g).shown);
 }
 
 }  // namespace

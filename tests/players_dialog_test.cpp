@@ -67,7 +67,10 @@ constexpr const char* kTwoPlayers = "There must be at least two players.";
 constexpr const char* kUniqueColor = "Each active player must have a unique color.";
 constexpr const char* kNeedsName = "Each active player must have a name.";
 constexpr const char* kTooLong = "Player names are limited to 10 characters.";
-constexpr const char* kBadChars = "One or more player names contain invalid characters.";
+// The refusal names the characters a name may not hold.
+constexpr const char* kBadChars =
+    "One or more player names contain invalid characters.  "
+    "A name may not contain double quotes (\"), commas (,), $, %, @ or tabs.";
 constexpr const char* kUniqueName = "Player names must be unique.";
 
 TEST_F(PlayersDialogTest, OpensOnThePlayerTable) {

@@ -99,7 +99,10 @@ struct OkCase {
 // An empty box is checked first and says nothing; a name that would break a file line or a
 // network frame comes next; anything else is the new name as typed.
 TEST_F(RenameDialogTest, OkChecksTheNameInOrderAndStoresOnlyWhatPasses) {
-  const char* invalid = "The new name contains invalid characters.";
+  // The refusal names the characters a name may not hold.
+  const char* invalid =
+      "The new name contains invalid characters.  "
+      "A name may not contain double quotes (\"), commas (,), $, %, @ or tabs.";
   const std::vector<OkCase> table = {
       {"empty", "", false, nullptr},
       {"a quote", "Big \"Lake\"", false, invalid},

@@ -282,6 +282,35 @@ TEST_F(StatisticsChartTest, EachFigureGivesOneLinePerActivePlayer) {
   }
 }
 
+// A game is won in a round that never ends: once one player is left, the chart goes on to that
+// round with the figures the game ended on. While the game runs it shows only rounds that ended.
+TEST_F(StatisticsChartTest, TheRoundInWhichTheGameIsWonIsTheLastOnTheChart) {
+  g.state.TurnCounter = 3;
+  struct Case {
+    bool won;
+    ChartPoint anaCountries, anaTroops;  // Ana's last point
+    std::int64_t lastRound;
+  };
+  // Ana holds countries 1 to 3 with 12 + 8 + 10 troops when the game ends.
+  const Case cases[] = {{false, {3, 13}, {3, 103}, 3}, {true, {4, 3}, {4, 30}, 4}};
+  for (const Case& c : cases) {
+    for (int p : {2, 3, 6}) g.state.Players[p].PlayerCountries = c.won ? -1 : 1;
+    const ChartModel countries = ChartFor(g, ChartFigure::Countries);
+    const ChartModel troops = ChartFor(g, ChartFigure::Troops);
+    ASSERT_FALSE(countries.series.empty());
+    EXPECT_EQ(countries.series[0].points.back(), c.anaCountries) << c.won;
+    EXPECT_EQ(troops.series[0].points.back(), c.anaTroops) << c.won;
+    EXPECT_EQ(countries.series[0].points.size(), static_cast<std::size_t>(c.lastRound));
+    EXPECT_EQ(countries.rounds.high, c.lastRound) << c.won;
+  }
+  // Won before any round ended, the chart has that one round to show.
+  g.stats.History.clear();
+  g.state.TurnCounter = 0;
+  const ChartModel early = ChartFor(g, ChartFigure::Countries);
+  ASSERT_TRUE(early.hasData);
+  EXPECT_EQ(early.series[0].points, (std::vector<ChartPoint>{{1, 3}}));
+}
+
 TEST_F(StatisticsChartTest, NoRoundOverYetShowsANoteInstead) {
   g.stats.History.clear();
   const ChartModel m = ChartFor(g, ChartFigure::Troops);

@@ -13,7 +13,7 @@ namespace tumbra {
 struct Game;
 
 struct GameLogRow {
-  std::string text;  // "round R: ..."
+  std::string text;  // "round R: ...", the first round being round 1
   Rgb back;          // the player's fill
   Rgb fore;          // and the text colour that reads on it
   bool bold = false;  // a fallen HQ and the winner stand out among the conquests

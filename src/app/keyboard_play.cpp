@@ -1,6 +1,5 @@
 #include "app/keyboard_play.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -79,19 +78,43 @@ void ActOnHighlight(Game& g, MouseButton button) {
   MapMouseDown(g, button, x, y);
 }
 
-HighlightBox HighlightOf(const Game& g) {
-  HighlightBox box;
+HighlightOutline HighlightOf(const Game& g) {
+  HighlightOutline outline;
   const Map& m = *g.map;
   const int c = g.window.highlight;
-  if (g.state.AppState != kAppPlaying || !ValidCountry(m, c)) return box;
-  // The troop figure is about three cells wide, centred on its cell.
-  const int cell = kMapCellPixels, x = AnchorX(m, c), y = AnchorY(m, c);
-  const int left = std::max(0, (x - 2) * cell - 2);
-  const int top = std::max(0, (y - 1) * cell - 2);
-  const int right = std::min(m.Xsize() * cell, (x + 1) * cell + 2);
-  const int bottom = std::min(m.Ysize() * cell, y * cell + 2);
-  box = {true, left, top, right - left, bottom - top};
-  return box;
+  if (g.state.AppState != kAppPlaying || !ValidCountry(m, c)) return outline;
+  outline.shown = true;
+  const int cell = kMapCellPixels;
+  auto inside = [&m, c](int x, int y) { return m.InGrid(x, y) && m.Cell(x, y) == c; };
+  // A border runs where a cell of the country meets one that is not; neighbouring pieces of one
+  // border line join into one run.
+  for (int y = 1; y <= m.Ysize() + 1; ++y) {  // the line above row y
+    for (int x = 1; x <= m.Xsize();) {
+      if (inside(x, y) == inside(x, y - 1)) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x <= m.Xsize() && inside(x, y) != inside(x, y - 1) &&
+             inside(x, y) == inside(from, y))
+        ++x;
+      outline.lines.push_back({(from - 1) * cell, (y - 1) * cell, (x - 1) * cell, (y - 1) * cell});
+    }
+  }
+  for (int x = 1; x <= m.Xsize() + 1; ++x) {  // the line left of column x
+    for (int y = 1; y <= m.Ysize();) {
+      if (inside(x, y) == inside(x - 1, y)) {
+        ++y;
+        continue;
+      }
+      const int from = y;
+      while (y <= m.Ysize() && inside(x, y) != inside(x - 1, y) &&
+             inside(x, y) == inside(x, from))
+        ++y;
+      outline.lines.push_back({(x - 1) * cell, (from - 1) * cell, (x - 1) * cell, (y - 1) * cell});
+    }
+  }
+  return outline;
 }
 
 }  // namespace tumbra

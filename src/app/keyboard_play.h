@@ -3,6 +3,8 @@
 // mouse button would, through the same handler as a click.
 #pragma once
 
+#include <vector>
+
 namespace tumbra {
 
 struct Game;
@@ -24,11 +26,17 @@ void MoveHighlight(Game& g, Heading heading);
 // troop figure. Nothing without a highlight.
 void ActOnHighlight(Game& g, MouseButton button);
 
-// The highlight's frame around the country's troop figure, in pixels of the map picture.
-struct HighlightBox {
-  bool shown = false;
-  int x = 0, y = 0, width = 0, height = 0;
+// The highlight: the outline of the whole highlighted country, as the straight runs of the
+// border between its cells and every other cell, in pixels of the map picture. A country in
+// pieces gets an outline round each piece.
+struct HighlightLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(const HighlightLine&, const HighlightLine&) = default;
 };
-HighlightBox HighlightOf(const Game& g);
+struct HighlightOutline {
+  bool shown = false;
+  std::vector<HighlightLine> lines;
+};
+HighlightOutline HighlightOf(const Game& g);
 
 }  // namespace tumbra

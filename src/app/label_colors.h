@@ -15,5 +15,8 @@ struct LabelColors {
 
 LabelColors ColorIndexColors(const GameState& s, int colour);
 LabelColors PlayerColors(const GameState& s, int slot);
+// The same label greyed, as a control that cannot be used: the text halfway to the paper, so it
+// fades on any colour, a dark one or a light one, and still reads.
+LabelColors Greyed(const LabelColors& colors);
 
 }  // namespace tumbra

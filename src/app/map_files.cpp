@@ -107,17 +107,22 @@ bool LoadMapFileForGame(Game& g, const std::string& path, const SavedGame& saved
   return Load(g, path, false, &saved);
 }
 
-bool LoadMapDialog(Game& g, bool optionsOnly) {
-  const std::optional<std::string> path =
+std::optional<std::string> AskForMapFile(Game& g) {
+  std::optional<std::string> path =
       g.platform.OpenFileDialog({"Load Map", g.state.MapsFolder, kMapFileFilter, ""});
-  if (!path) return false;
+  if (!path) return std::nullopt;
   if (!FileExists(*path)) {
     g.platform.ShowMessage(
         "The specified map could not be found.  Please check the filename and try again.",
         "File Not Found", MessageButtons::Ok, MessageIcon::Critical);
-    return false;
+    return std::nullopt;
   }
-  return LoadMapFile(g, *path, optionsOnly);
+  return path;
+}
+
+bool LoadMapDialog(Game& g, bool optionsOnly) {
+  const std::optional<std::string> path = AskForMapFile(g);
+  return path && LoadMapFile(g, *path, optionsOnly);
 }
 
 void SaveMapDialog(Game& g) {

@@ -2,6 +2,7 @@
 // file dialogs for loading and saving, and re-saving a map under its own name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tumbra {
@@ -22,6 +23,10 @@ bool LoadMapFile(Game& g, const std::string& path, bool optionsOnly);
 // the game must fit the map; the map is taken on only when both hold. The game itself is the
 // caller's to apply.
 bool LoadMapFileForGame(Game& g, const std::string& path, const SavedGame& saved);
+
+// The file dialog of "Load Map": the path of a map file in Maps/ that is there. Cancelling
+// gives nothing quietly; a name that is not there gives "File Not Found" and nothing.
+std::optional<std::string> AskForMapFile(Game& g);
 
 // "Load Map": asks for a map file in Maps/ and loads it. Cancelling returns false quietly; a
 // name that is not there gives "File Not Found".

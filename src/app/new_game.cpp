@@ -1,6 +1,8 @@
 #include "app/new_game.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ai/ai_hq.h"
@@ -192,7 +194,12 @@ void StartJoinedGame(Game& g) {
 
 void GetOptionsFromMapFile(Game& g) {
   UnloadAllWindows(g);
-  LoadMapDialog(g, true);
+  const std::optional<std::string> path = AskForMapFile(g);
+  if (!path || !LoadMapFile(g, *path, true)) return;
+  // The title map looks no different with other options: the commentary says what changed.
+  const std::size_t folder = path->find_last_of("/\\");
+  const std::string file = folder == std::string::npos ? *path : path->substr(folder + 1);
+  SetCommentary(g, "Options and players taken from " + file + ".");
 }
 
 }  // namespace tumbra

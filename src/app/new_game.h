@@ -24,6 +24,7 @@ void ResumeLoadedGame(Game& g, const SavedGame& saved);
 void JoinNetworkGame(Game& g);
 // A client's game once the host's map and options are in: the window set up for play.
 void StartJoinedGame(Game& g);
+// Takes the options and players of a map file, not its map, and says so in the commentary.
 void GetOptionsFromMapFile(Game& g);
 
 }  // namespace tumbra

@@ -1,8 +1,10 @@
 #include "app/players_dialog.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ai/personality.h"
+#include "app/name_characters.h"
 #include "base/program_info.h"
 #include "fx/debris.h"
 #include "fx/game_scene.h"
@@ -61,15 +63,17 @@ bool NameTakenElsewhere(const PlayersDialogModel& m, std::size_t slot) {
   return false;
 }
 
-// The checks of one slot, in the order the user is told about them.
-const char* SlotProblem(const PlayersDialogModel& m, std::size_t slot) {
+// The checks of one slot, in the order the user is told about them; empty when all pass.
+std::string SlotProblem(const PlayersDialogModel& m, std::size_t slot) {
   const PlayerSlotControls& c = m.slotControls[slot];
   if (Active(c) && c.name.empty()) return "Each active player must have a name.";
   if (Active(c) && c.name.size() > kMaxPlayerNameLength)
     return "Player names are limited to 10 characters.";
-  if (HasForbiddenNameChar(c.name)) return "One or more player names contain invalid characters.";
+  if (HasForbiddenNameChar(c.name))
+    return "One or more player names contain invalid characters.  " +
+           ForbiddenNameCharactersSentence();
   if (NameTakenElsewhere(m, slot)) return "Player names must be unique.";
-  return nullptr;
+  return {};
 }
 
 void ResetEffects(GameScene& g) {
@@ -136,7 +140,7 @@ std::string PlayersProblem(const PlayersDialogModel& m) {
   if (std::ranges::count_if(m.slotControls, Active) < 2) return "There must be at least two players.";
   if (TwoActiveShareAColor(m)) return "Each active player must have a unique color.";
   for (std::size_t slot = 0; slot < m.slotControls.size(); ++slot)
-    if (const char* problem = SlotProblem(m, slot)) return problem;
+    if (std::string problem = SlotProblem(m, slot); !problem.empty()) return problem;
   return {};
 }
 

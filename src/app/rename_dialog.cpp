@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/label_colors.h"
+#include "app/name_characters.h"
 #include "base/program_info.h"
 #include "rules/player_name.h"
 
@@ -28,8 +29,9 @@ void TypeNewName(RenameDialogModel& d, std::string_view text) {
 bool PressRenameOk(const RenameDialogModel& d, Game& g) {
   if (d.newName.empty()) return false;
   if (HasForbiddenNameChar(d.newName)) {
-    g.platform.ShowMessage("The new name contains invalid characters.", kProgramName,
-                           MessageButtons::Ok, MessageIcon::None);
+    g.platform.ShowMessage(
+        "The new name contains invalid characters.  " + ForbiddenNameCharactersSentence(),
+        kProgramName, MessageButtons::Ok, MessageIcon::None);
     return false;
   }
   Map& map = *g.map;

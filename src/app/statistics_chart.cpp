@@ -5,6 +5,8 @@
 
 #include "app/game.h"
 #include "app/label_colors.h"
+#include "rules/scores.h"
+#include "rules/totals.h"
 
 namespace tumbra {
 
@@ -23,6 +25,15 @@ const char* CaptionOf(ChartFigure figure) {
   for (const ChartFigureChoice& c : kChartFigures)
     if (c.figure == figure) return c.caption;
   return "";
+}
+
+std::vector<RoundFigures> ChartRounds(const Game& g) {
+  std::vector<RoundFigures> rounds = g.stats.History;
+  // A game is won during a round that never ends: its figures are the game as it stands.
+  if (SoleSurvivor(g.state) == 0) return rounds;
+  const ScoreSheet now = ComputeScores(g.state, g.stats, *g.map);
+  rounds.push_back({g.state.TurnCounter + 1, now.countries, now.troops, now.score});
+  return rounds;
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ ChartAxis NiceAxis(std::int64_t low, std::int64_t top, int maxTicks) {
 ChartModel ChartFor(const Game& g, ChartFigure figure) {
   ChartModel m;
   m.title = CaptionOf(figure);
-  const std::vector<RoundFigures>& history = g.stats.History;
+  const std::vector<RoundFigures> history = ChartRounds(g);
   m.hasData = !history.empty();
   if (!m.hasData) return m;
 

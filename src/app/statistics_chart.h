@@ -62,7 +62,9 @@ struct ChartModel {
 };
 
 // Every player active now, with the rounds in which its slot was in the game (a score of -1
-// marks a round it was not).
+// marks a round it was not): the figures at the end of every round so far (round 1 is the
+// first, as the game log counts them) and, once the game is won, those of the round it was won
+// in, which never ends.
 ChartModel ChartFor(const Game& g, ChartFigure figure);
 
 // Tick values from 0 or `low` to a round `high` covering `top`, at most about `maxTicks` of

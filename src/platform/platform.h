@@ -39,6 +39,13 @@ enum class WindowId {
   kCount
 };
 
+// A window that reads the game once, as it loads, and does not follow it afterwards. Shown
+// again while an earlier copy is still open, it is built afresh, so it never shows a moment
+// that has passed (the statistics of a game that has since been won, say).
+constexpr bool ReadsTheGameOnLoad(WindowId id) {
+  return id == WindowId::Statistics || id == WindowId::HiScores;
+}
+
 struct ScreenSize {
   int width = 0;
   int height = 0;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSoundEffect>
 #include <QTextBrowser>
 #include <QThread>
@@ -199,6 +201,12 @@ QWidget* MakeAboutBox(QWidget* parent) {
 
 void QtPlatform::ShowWindow(WindowId id, bool modal) {
   auto& slot = windows_[static_cast<std::size_t>(id)];
+  if (slot && ReadsTheGameOnLoad(id)) {
+    // The open copy shows the game as it was; it goes, and a fresh one reads the game now.
+    QWidget* stale = slot;
+    slot = nullptr;
+    stale->close();
+  }
   if (!slot) {
     // One copy of each window: made when first shown, forgotten when it closes.
     if (windowFactory_) slot = windowFactory_(id, window_);
@@ -244,17 +252,25 @@ void QtPlatform::PlaySound(const std::string& path) {
 }
 
 void QtPlatform::ShowHelp(const std::string& path) {
-  // The help file is HTML shown in our own viewer; nothing is handed to a shell.
-  auto* viewer = new QTextBrowser();
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->setWindowTitle(QStringLiteral("Tumbra Help"));
-  viewer->setOpenExternalLinks(false);
-  viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(path)),
-                    QTextDocument::HtmlResource);
-  viewer->resize(640, 560);
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
+  // The help file is HTML shown in our own viewer; nothing is handed to a shell. One viewer:
+  // asked again while it is open, it comes to the front on the file asked for.
+  const QUrl source = QUrl::fromLocalFile(QString::fromStdString(path));
+  if (!helpViewer_) {
+    auto* viewer = new QTextBrowser();
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle(QStringLiteral("Tumbra Help"));
+    viewer->setOpenExternalLinks(false);
+    viewer->resize(640, 560);
+    // Escape closes the viewer, as it closes every other window of the game but the main one.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), viewer);
+    QObject::connect(escape, &QShortcut::activated, viewer, &QWidget::close);
+    helpViewer_ = viewer;
+  }
+  if (helpViewer_->source() != source) helpViewer_->setSource(source, QTextDocument::HtmlResource);
+  if (helpViewer_->isMinimized()) helpViewer_->showNormal();
+  helpViewer_->show();
+  helpViewer_->raise();
+  helpViewer_->activateWindow();
 }
 
 void QtPlatform::RefreshWindow() {

@@ -15,6 +15,7 @@
 
 class QMainWindow;
 class QSoundEffect;
+class QTextBrowser;
 class QWidget;
 
 namespace tumbra {
@@ -89,6 +90,8 @@ class QtPlatform : public Platform {
   std::function<void()> paintMapHandler_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(WindowId::kCount)> windows_;
+  // The help viewer while it is open.
+  QPointer<QTextBrowser> helpViewer_;
   WindowFactory windowFactory_;
   // One player for every effect, so a new sound cuts off the one before; made at the first
   // sound, and never when the machine has no audio output.

@@ -24,7 +24,8 @@ using GameLog = std::vector<LogEntry>;
 // Adds a line for `player` in the current round.
 void AddToLog(GameCore& g, LogKind kind, int player, const std::string& text);
 
-// "round R: TEXT", the way the log window and the command line show an entry.
+// "round R: TEXT" with R the rounds completed before the entry, the way the command line shows
+// an entry.
 std::string LogLine(const LogEntry& entry);
 
 }  // namespace tumbra

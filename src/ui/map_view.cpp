@@ -1,7 +1,9 @@
 #include "ui/map_view.h"
 
 #include <QPainter>
+#include <QLineF>
 #include <QPen>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -37,18 +39,22 @@ void MapView::paintEvent(QPaintEvent*) {
 }
 
 void MapView::DrawHighlight(QPainter& p, PixelScale scale, int ratio) {
-  const HighlightBox box = HighlightOf(game_);
-  if (!box.shown) return;
-  // A dark frame with a bright one inside, seen on any land colour.
-  const double x = scale.ToScreen(box.x) / double(ratio), y = scale.ToScreen(box.y) / double(ratio);
-  const double w = scale.ToScreen(box.width) / double(ratio);
-  const double h = scale.ToScreen(box.height) / double(ratio);
+  const HighlightOutline outline = HighlightOf(game_);
+  if (!outline.shown) return;
+  QVector<QLineF> lines;
+  lines.reserve(static_cast<qsizetype>(outline.lines.size()));
+  auto at = [&](int x, int y) {
+    return QPointF(scale.ToScreen(x) / double(ratio), scale.ToScreen(y) / double(ratio));
+  };
+  for (const HighlightLine& l : outline.lines) lines.append(QLineF(at(l.x1, l.y1), at(l.x2, l.y2)));
+  // A dark line with a bright one on it, seen on any land colour and on the sea; square ends
+  // close the corners.
   const double line = halfSteps_ / 2.0;
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0, 0, 0), 3 * line));
-  p.drawRect(QRectF(x, y, w, h));
-  p.setPen(QPen(QColor(255, 255, 0), line));
-  p.drawRect(QRectF(x, y, w, h));
+  p.setPen(QPen(QColor(0, 0, 0), 3 * line, Qt::SolidLine, Qt::SquareCap));
+  p.drawLines(lines);
+  p.setPen(QPen(QColor(255, 255, 0), line, Qt::SolidLine, Qt::SquareCap));
+  p.drawLines(lines);
 }
 
 void MapView::DrawScaled(QPainter& p, const QImage& image, PixelScale scale, int ratio) {

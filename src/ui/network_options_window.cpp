@@ -27,8 +27,7 @@ NetworkOptionsWindow::NetworkOptionsWindow(Game& game, QWidget* parent) : QDialo
     NetworkOptionsDialog typed = m;
     typed.portText = FromQString(port->text());
     typed.ackText = FromQString(ack->text());
-    PressNetworkOptionsOk(typed, game.state);
-    accept();
+    if (PressNetworkOptionsOk(typed, game.state, game.platform)) accept();
   });
   form->addRow(box);
 }

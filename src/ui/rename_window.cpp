@@ -20,7 +20,11 @@ RenameWindow::RenameWindow(Game& game, QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(ToQString(m.oldNameCaption), this), 0, 0);
   auto* oldName = new QLabel(ToQString(m.oldName), this);
+  oldName->setObjectName(QStringLiteral("OldName"));
   PaintLabel(*oldName, m.oldBack, m.oldFore);
+  QFont bold = oldName->font();
+  bold.setBold(true);
+  oldName->setFont(bold);
   oldName->setMargin(3);
   grid->addWidget(oldName, 0, 1);
   grid->addWidget(new QLabel(ToQString(m.newNameCaption), this), 1, 0);

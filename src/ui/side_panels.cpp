@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "app/label_colors.h"
 #include "platform/qt_text_codec.h"
 #include "ui/fitted_text.h"
 
@@ -28,6 +29,9 @@ void Apply(QLabel* w, const PanelLabel& m, WindowScale scale) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, QColor(m.back.r, m.back.g, m.back.b));
   pal.setColor(QPalette::WindowText, QColor(m.fore.r, m.fore.g, m.fore.b));
+  // A label that cannot be used (the name of a player who is out) shows greyed on its colour.
+  const Rgb grey = Greyed({m.back, m.fore}).fore;
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(grey.r, grey.g, grey.b));
   w->setPalette(pal);
   w->setEnabled(m.enabled);
   w->setFrameStyle(m.bordered ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);

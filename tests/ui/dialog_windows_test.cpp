@@ -87,7 +87,9 @@ TEST_F(DialogWindowsTest, AFailedCheckKeepsThePlayersDialogOpenAndStoresNothing)
     }
   });
   QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
-  EXPECT_EQ(message, "One or more player names contain invalid characters.");
+  EXPECT_EQ(message,
+            "One or more player names contain invalid characters.  "
+            "A name may not contain double quotes (\"), commas (,), $, %, @ or tabs.");
   EXPECT_NE(game.state.Players[2].PlayerName, "Bad,Name");
   EXPECT_NE(Shown("Player Selection"), nullptr);
   d->reject();
@@ -168,6 +170,19 @@ TEST_F(DialogWindowsTest, RenameGivesACountryTheNameTyped) {
   platform.ShowWindow(WindowId::Rename, false);
   QDialog* d = Shown("Rename");
   ASSERT_NE(d, nullptr);
+  // The old name stands out in bold on the country's colour.
+  QLabel* old = nullptr;
+  for (QLabel* l : d->findChildren<QLabel*>())
+    if (l->text() == QString::fromStdString(game.map->CountryName(1))) old = l;
+  ASSERT_NE(old, nullptr);
+  EXPECT_TRUE(old->font().bold());
+  const Rgb fill = game.state.ColorTable[game.map->CountryColor(1)].fill;
+  EXPECT_EQ(old->palette().color(old->backgroundRole()), QColor(fill.r, fill.g, fill.b));
+  for (QLabel* l : d->findChildren<QLabel*>()) {
+    if (l->text() == "Old Name:") {
+      EXPECT_FALSE(l->font().bold()) << "its caption is plain";
+    }
+  }
   QLineEdit* box = d->findChild<QLineEdit*>();
   ASSERT_NE(box, nullptr);
   QTest::keyClicks(box, "Atlantis");
@@ -242,6 +257,33 @@ TEST_F(DialogWindowsTest, ShiftNOpensTheNetworkOptionsAndOkStoresThem) {
   EXPECT_EQ(boxes[1]->text(), "250");
   boxes[0]->setText("4100");
   boxes[1]->setText("90");
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(game.state.NetPort, 4100);
+  EXPECT_EQ(game.state.AckTimeout, 90);
+  EXPECT_EQ(Shown("Network Options"), nullptr);
+}
+
+TEST_F(DialogWindowsTest, ABadPortIsRefusedWithItsReasonAndTheWindowStaysOpen) {
+  OnKey(game, Key::ShiftN);
+  QDialog* d = Shown("Network Options");
+  ASSERT_NE(d, nullptr);
+  const auto boxes = d->findChildren<QLineEdit*>();
+  ASSERT_EQ(boxes.size(), 2);
+  boxes[0]->setText("70000");
+  boxes[1]->setText("90");
+  QString message;
+  QTimer::singleShot(0, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+  EXPECT_EQ(message, "The port must be a number from 1 to 65535.");
+  EXPECT_EQ(game.state.NetPort, 3737);
+  EXPECT_EQ(game.state.AckTimeout, 250) << "nothing is taken while a box is wrong";
+  ASSERT_EQ(Shown("Network Options"), d) << "open to put the port right";
+  boxes[0]->setText("4100");
   QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
   EXPECT_EQ(game.state.NetPort, 4100);
   EXPECT_EQ(game.state.AckTimeout, 90);

@@ -41,7 +41,9 @@ class GameLogWindowTest : public WindowFixture {
     for (int i = 0; i < list.count(); ++i) {
       const LogEntry& e = game.log[static_cast<std::size_t>(i)];
       const QListWidgetItem* item = list.item(i);
-      EXPECT_EQ(item->text().toStdString(), LogLine(e));
+      // The round it happened in, counted from 1.
+      EXPECT_EQ(item->text().toStdString(),
+                "round " + std::to_string(e.round + 1) + ": " + e.text);
       const ColorEntry& c = game.state.ColorTable[game.state.Players[e.player].PlayerColor];
       EXPECT_EQ(item->background().color(), QColor(c.fill.r, c.fill.g, c.fill.b)) << i;
       EXPECT_EQ(item->foreground().color(), QColor(c.text.r, c.text.g, c.text.b)) << i;
@@ -77,7 +79,7 @@ TEST_F(GameLogWindowTest, OpensDuringAGameShowsTheLogAndFollowsIt) {
   log->Refresh();
   ExpectListShowsTheLog(*list);
   EXPECT_EQ(list->item(list->count() - 1)->text().toStdString(),
-            "round " + std::to_string(game.state.TurnCounter) + ": Bo takes Hill from Cy.");
+            "round " + std::to_string(game.state.TurnCounter + 1) + ": Bo takes Hill from Cy.");
 
   // Every new game and the title screen begin by closing the other windows; this one too.
   UnloadAllWindows(game);

@@ -3,6 +3,7 @@
 // button's letter presses it. The menus open with their Alt letters.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +52,23 @@ class KeyboardGameTest : public testing::WindowFixture {
     ASSERT_EQ(game.window.highlight, country);
   }
 
+  // The highlight runs along the whole border of the country, not only round its troop figure:
+  // on the screen, the border it shares with its eastern neighbour is drawn in yellow in the
+  // country's second row of cells, far above the figure in the middle of the country.
+  void ExpectOutlinedUpToItsEastBorder(int country) {
+    const Map& m = *game.map;
+    int east = 0;
+    while (east < m.Xsize() && m.Cell(east + 1, 2) == country) ++east;
+    ASSERT_GT(east, 0);
+    ASSERT_GT(m.DigitCoords(country, 2), 4) << "the figure lies well below the rows looked at";
+    const QImage shot = window.WidgetFor(ControlId::MapArea)->grab().toImage();
+    int yellow = 0;
+    for (int y = 8; y < 16; ++y)
+      for (int x = east * 8 - 1; x <= east * 8 + 1; ++x)
+        if (shot.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
+    EXPECT_GE(yellow, 8) << "a yellow line down the border at x " << east * 8;
+  }
+
   QLineEdit* Box() const {
     return static_cast<QLineEdit*>(window.WidgetFor(ControlId::TroopMoveNum));
   }
@@ -67,6 +85,7 @@ TEST_F(KeyboardGameTest, AHotSeatGameIsPlayedWithTheKeyboardAlone) {
   // The HQs: Ana takes 1, Bo takes 3.
   GoTo(1);
   EXPECT_TRUE(HighlightOf(game).shown);
+  ExpectOutlinedUpToItsEastBorder(1);
   Key(Qt::Key_Return);
   EXPECT_EQ(Owner(1), 1);
   ASSERT_EQ(s.Turn, 2);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/commands.h"
 #include "ui/round_chart.h"
@@ -103,6 +104,51 @@ TEST_F(StatisticsWindowUiTest, TheMenuOpensTheGridsAsTheModelFillsThem) {
   ASSERT_NE(ok, nullptr);
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_EQ(Shown(), nullptr) << "OK closes it";
+}
+
+// A window left open from the menu shows the game as it was when it opened. Opened again (as
+// the game-over window's "View Statistics" does, modally) it reads the game as it is now.
+TEST_F(StatisticsWindowUiTest, OpenedAgainItShowsTheGameAsItIsNow) {
+  game.stats.StatAttacked[1][2] = 5;
+  OnMenuCommand(game, MenuCommand::Statistics);
+  QDialog* early = Shown();
+  ASSERT_NE(early, nullptr);
+  ASSERT_EQ(early->findChild<QTableWidget*>("FGattacked")->item(1, 2)->text(), "5");
+
+  // Ana takes Bo's HQ with a last attack; Bo is out.
+  game.stats.StatAttacked[1][2] = 6;
+  game.stats.StatDefeated[1][2] = 1;
+  game.state.Players[2].PlayerCountries = -1;
+  struct Seen {
+    bool shown = false;
+    int copies = 0;
+    QString attacked, defeated;
+    QColor outFigures;
+  } seen;
+  QTimer::singleShot(0, [this, &seen] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr) return;
+    seen.shown = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* other = qobject_cast<QDialog*>(w);
+          other && other->isVisible() && other->windowTitle() == "Game Statistics")
+        ++seen.copies;
+    auto* attacked = d->findChild<QTableWidget*>("FGattacked");
+    auto* defeated = d->findChild<QTableWidget*>("FGdefeated");
+    if (attacked && defeated) {
+      seen.attacked = attacked->item(1, 2)->text();
+      seen.defeated = defeated->item(1, 2)->text();
+      seen.outFigures = attacked->item(2, 1)->foreground().color();
+    }
+    d->accept();
+  });
+  platform.ShowWindow(WindowId::Statistics, true);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.copies, 1) << "the old window is gone";
+  EXPECT_EQ(seen.attacked, "6");
+  EXPECT_EQ(seen.defeated, "X");
+  EXPECT_EQ(seen.outFigures, QColor(128, 128, 128)) << "Bo is out: his figures are gray";
+  EXPECT_EQ(Shown(), nullptr);
 }
 
 TEST_F(StatisticsWindowUiTest, TheChartPageSwitchesBetweenFigures) {
