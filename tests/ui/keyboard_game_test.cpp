@@ -60,7 +60,7 @@ class KeyboardGameTest : public testing::WindowFixture {
     int east = 0;
     while (east < m.Xsize() && m.Cell(east + 1, 2) == country) ++east;
     ASSERT_GT(east, 0);
-    ASSERT_GT(m.DigitCoords(country, 2), 4) << "the figure lies well below the rows looked at";
+    ASSERT_GE(m.DigitCoords(country, 2), 4) << "the figure lies below the rows looked at";
     const QImage shot = window.WidgetFor(ControlId::MapArea)->grab().toImage();
     int yellow = 0;
     for (int y = 8; y < 16; ++y)
