@@ -70,8 +70,41 @@ class GameFileTest : public ::testing::Test {
     g.stats.StatKilled[4][2] = 310;
     g.stats.StatDefeated[2][1] = 1;
     g.stats.StatDefeated[1][6] = -1;
+    // Grudges start at 1 when a game starts.
+    for (int a = 1; a <= kNumSlots; ++a)
+      for (int v = 1; v <= kNumSlots; ++v) s.PairFactor[a][v] = 1;
+    // Two rounds of the chart and two lines of the log, one with commas in its sentence.
+    g.stats.History = {
+        {1, {0, 0, 2, 0, 1, 0, 0}, {0, 0, 90, 0, 999, 0, 0}, {0, -1, 120, -1, 180, -1, -1}},
+        {2, {0, 0, 2, 0, 1, 0, 0}, {0, 0, 120, 0, 999, 0, 0}, {0, -1, 135, -1, 165, -1, -1}},
+    };
+    g.log = {
+        {1, 2, LogKind::Conquest, "Ann takes Cor Vith, with 40 troops, from Bo."},
+        {3, 4, LogKind::Event, "A storm batters Bo's ports."},
+    };
   }
 };
+
+void ExpectSameHistory(const std::vector<RoundFigures>& got,
+                       const std::vector<RoundFigures>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].Round, want[i].Round) << i;
+    EXPECT_EQ(got[i].Countries, want[i].Countries) << i;
+    EXPECT_EQ(got[i].Troops, want[i].Troops) << i;
+    EXPECT_EQ(got[i].Score, want[i].Score) << i;
+  }
+}
+
+void ExpectSameLog(const GameLog& got, const GameLog& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].round, want[i].round) << i;
+    EXPECT_EQ(got[i].player, want[i].player) << i;
+    EXPECT_EQ(got[i].kind, want[i].kind) << i;
+    EXPECT_EQ(got[i].text, want[i].text) << i;
+  }
+}
 
 TEST_F(GameFileTest, WritesTheFileLineByLineThenItsResumeEntries) {
   const std::string text = GameDataText(game, 4, kPhaseMoveSource);
@@ -189,6 +222,15 @@ TEST_F(GameFileTest, AFileFromElsewhereWithCommentsAndEntriesInAnyOrderLoads) {
       ";a comment\n"
       "C3=2,0,1,3\n"
       "Player4=1,999\n"
+      "STAT6=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+      "Player1=-1,0\n"
+      "STAT1=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\n"
+      "Player3=-1,0\n"
+      "STAT4=0,0,0,0,0,0,310,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+      "Player5=-1,0\n"
+      "STAT3=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+      "Player6=-1,0\n"
+      "STAT5=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
       "{Map Path}\n"
       "/maps/Isle.map\n"
       "MatchToStamp=12/15/2026 10:30:00,extra\n"
@@ -250,6 +292,27 @@ TEST_F(GameFileTest, DamagedOrHostileValuesAreRefusedBeforeAnythingChanges) {
       {"a defeat mark that does not fit", "STAT1=0,0,0,0", "STAT1=0,0,0,40000", false},
       {"a generator that never moves", "Generator=", "Generator=0,0,0,0\r\nX=", false},
       {"a generator that is no number", "Generator=", "Generator=a,", false},
+      {"a country with too few fields", "C1=2,120,2,3", "C1=3,1", false},
+      {"a country with a field more", "C1=2,120,2,3", "C1=2,120,2,3,1", false},
+      {"a player with one field", "Player2=2,120", "Player2=2", false},
+      {"a statistics row a field short", "STAT3=0,", "STAT3=", false},
+      {"a player in slot 7", "Player6=", "Player7=", false},
+      {"a player in slot 0", "Player1=", "Player0=", false},
+      {"a statistics row for slot 12", "STAT2=", "STAT12=", false},
+      {"a round the counter cannot count past", "TurnCounter=3", "TurnCounter=2147483647",
+       false},
+      {"grudges of slot 7", "Grudges6=", "Grudges7=", false},
+      {"a grudge of 0", "Grudges1=1,", "Grudges1=0,", false},
+      {"a grudge above 100", "Grudges3=1,1,", "Grudges3=1,101,", false},
+      {"grudges a field short", "Grudges2=1,", "Grudges2=", false},
+      {"a chart round past the game's round", "Round=2,", "Round=4,", false},
+      {"a chart round twice", "Round=2,", "Round=1,", false},
+      {"a chart round a field short", "Round=1,0,", "Round=1,", false},
+      {"a chart score that is no number", ",1123024896,", ",2143289344,", false},
+      {"a log line for slot 7", "Log=1,2,", "Log=1,7,", false},
+      {"a log line of no kind", "Log=1,2,1,", "Log=1,2,5,", false},
+      {"a log line from a later round", "Log=3,4,", "Log=4,4,", false},
+      {"a log line without its sentence", "Log=1,2,1,", "Log=1,2\r\nX=", false},
       {"country 4 on a map of 3", "C3=", "C4=", true},
       {"a player counting more countries than the map has", "Player2=2,", "Player2=4,", true},
       {"a move source off the map", "MoveSource=", "MoveSource=9\r\nX=", true},
@@ -271,6 +334,85 @@ TEST_F(GameFileTest, DamagedOrHostileValuesAreRefusedBeforeAnythingChanges) {
       EXPECT_EQ(SavedGameFitsMap(saved, *game.map), EINVAL);
     }
   }
+}
+
+TEST_F(GameFileTest, AFileCutShortOrLackingAnEntryIsRefused) {
+  const std::string path = folder.File("g.sav");
+  ASSERT_TRUE(WriteGameData(game, path, 4, kPhaseMoveSource));
+  const std::string good = ReadBytes(path);
+  const auto upTo = [&good](const std::string& mark) {
+    const std::size_t at = good.find(mark);
+    EXPECT_NE(at, std::string::npos) << mark;
+    return good.substr(0, at);
+  };
+  const auto without = [&good](const std::string& line) {
+    std::string text = good;
+    const std::size_t at = text.find("\r\n" + line + "\r\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    return at == std::string::npos ? text : text.erase(at, line.size() + 2);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    int readError;  // 0: read, then fitted to the map
+    int fitError;
+  };
+  const Case cases[] = {
+      {"cut after its game data heading", upTo("Turn="), ENODATA, 0},
+      {"cut before its statistics", upTo("\r\n{Statistics}"), ENODATA, 0},
+      {"cut after three statistics rows", upTo("STAT4="), ENODATA, 0},
+      {"without its turn", without("Turn=4"), ENODATA, 0},
+      {"without its phase", without("Phase=3"), ENODATA, 0},
+      {"without its round", without("TurnCounter=3"), ENODATA, 0},
+      {"without a player out of the game", without("Player5=-1,0"), ENODATA, 0},
+      {"without a country", without("C2=4,999,2,9"), 0, ENODATA},
+      // What this program adds after the statistics may be missing: an older file.
+      {"cut before what this program adds", upTo("\r\n{Resume Data}"), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.text);
+    SavedGame saved;
+    const std::optional<FileError> error = ReadSavedGame(path, saved);
+    ASSERT_EQ(error ? error->number : 0, c.readError);
+    if (!error) {
+      EXPECT_EQ(SavedGameFitsMap(saved, *game.map), c.fitError);
+    }
+  }
+}
+
+TEST_F(GameFileTest, TheChartAndTheLogComeBackWithTheGame) {
+  // A line break in a sentence must not end its entry: the rest would be read as a country.
+  game.log.push_back({3, 2, LogKind::Winner, "Ann wins\r\nC1=0,0,0,0"});
+  const std::string path = folder.File("g.sav");
+  ASSERT_TRUE(WriteGameData(game, path, 4, kPhaseMoveSource));
+
+  // The program that loads it played another game before.
+  Game other{platform, 99};
+  SetPlayerDefaults(other.state);
+  *other.map = maptext::MapFromText(kWorld);
+  other.stats.History = {{7, {}, {}, {}}};
+  other.log = {{7, 1, LogKind::HQFalls, "from the game before"}};
+  SavedGame saved;
+  ASSERT_FALSE(ReadSavedGame(path, saved).has_value());
+  ASSERT_EQ(SavedGameFitsMap(saved, *other.map), 0);
+  ApplySavedGame(other, saved);
+  ExpectSameHistory(other.stats.History, game.stats.History);
+  GameLog want = game.log;
+  want.back().text = "Ann wins  C1=0,0,0,0";
+  ExpectSameLog(other.log, want);
+  EXPECT_EQ(other.map->Owner(1), 2);
+
+  // A file without them (written before they were kept) starts both afresh.
+  std::string old = ReadBytes(path);
+  old.erase(old.find("\r\nRound="));
+  WriteBytes(path, old + "\r\n");
+  other.stats.History = {{7, {}, {}, {}}};
+  other.log = {{7, 1, LogKind::HQFalls, "from the game before"}};
+  ASSERT_FALSE(ReadSavedGame(path, saved).has_value());
+  ApplySavedGame(other, saved);
+  EXPECT_TRUE(other.stats.History.empty());
+  EXPECT_TRUE(other.log.empty());
 }
 
 TEST_F(GameFileTest, AFailedWriteShowsTheErrorAndLeavesNothingBehind) {

@@ -174,6 +174,10 @@ TEST(GameFilesTest, ALoadedGameStandsWhereItWasSavedAndGoesOnExactlyAsTheFirstRu
   const std::string world = World(a.game);
   const std::string standing = Standing(a.game);
   const auto stats = a.game.stats.StatKilled;
+  const std::vector<RoundFigures> chart = a.game.stats.History;
+  ASSERT_EQ(chart.size(), 3u);
+  std::vector<std::string> log;
+  for (const LogEntry& e : a.game.log) log.push_back(LogLine(e));
 
   Program b;
   b.platform.openPaths = {a.MapsFile("Isle.sav")};
@@ -187,6 +191,17 @@ TEST(GameFilesTest, ALoadedGameStandsWhereItWasSavedAndGoesOnExactlyAsTheFirstRu
   EXPECT_EQ(World(b.game), world);
   EXPECT_EQ(Standing(b.game), standing);
   EXPECT_EQ(b.game.stats.StatKilled, stats);
+  // The statistics chart and the game log go on from where they stood.
+  ASSERT_EQ(b.game.stats.History.size(), chart.size());
+  for (std::size_t i = 0; i < chart.size(); ++i) {
+    EXPECT_EQ(b.game.stats.History[i].Round, chart[i].Round);
+    EXPECT_EQ(b.game.stats.History[i].Countries, chart[i].Countries);
+    EXPECT_EQ(b.game.stats.History[i].Troops, chart[i].Troops);
+    EXPECT_EQ(b.game.stats.History[i].Score, chart[i].Score);
+  }
+  std::vector<std::string> loadedLog;
+  for (const LogEntry& e : b.game.log) loadedLog.push_back(LogLine(e));
+  EXPECT_EQ(loadedLog, log);
   EXPECT_EQ(b.game.map->MapName, a.MapsFile("Isle.map"));
   EXPECT_FALSE(b.game.window.Item(MenuCommand::NewGameNewMap).enabled);
   EXPECT_TRUE(std::filesystem::exists(b.folder.File("DEBUG.map")));
@@ -271,6 +286,33 @@ TEST(GameFilesTest, RefusedLoadsShowTheirMessageAndChangeNothing) {
          b.platform.openPaths = {a.MapsFile("Isle.sav")};
        },
        "Tumbra", "\nReadGameData - 22 - "},
+      {"a game cut after its game data heading",
+       [&](Program& b) {
+         WriteBytes(a.MapsFile("Isle.sav"), savedGame.substr(0, savedGame.find("Turn=")));
+         b.platform.openPaths = {a.MapsFile("Isle.sav")};
+       },
+       "Tumbra", "\nReadGameData - 61 - "},
+      {"a game cut before its statistics",
+       [&](Program& b) {
+         WriteBytes(a.MapsFile("Isle.sav"), savedGame.substr(0, savedGame.find("{Statistics}")));
+         b.platform.openPaths = {a.MapsFile("Isle.sav")};
+       },
+       "Tumbra", "\nReadGameData - 61 - "},
+      {"a country with too few fields",
+       [&](Program& b) {
+         const std::size_t at = savedGame.find("\r\nC1=");
+         const std::size_t end = savedGame.find("\r\n", at + 2);
+         std::string bad = savedGame;
+         WriteBytes(a.MapsFile("Isle.sav"), bad.replace(at, end - at, "\r\nC1=3,1"));
+         b.platform.openPaths = {a.MapsFile("Isle.sav")};
+       },
+       "Tumbra", "\nReadGameData - 22 - "},
+      {"a player in slot 7",
+       [&](Program& b) {
+         WriteBytes(a.MapsFile("Isle.sav"), replace(savedGame, "\r\nPlayer6=", "\r\nPlayer7="));
+         b.platform.openPaths = {a.MapsFile("Isle.sav")};
+       },
+       "Tumbra", "\nReadGameData - 22 - "},
       {"a game whose totals do not match its countries",
        [&](Program& b) {
          WriteBytes(a.MapsFile("Isle.sav"), replace(savedGame, "\r\nPlayer1=", "\r\nPlayer1=1"));
@@ -303,6 +345,10 @@ TEST(GameFilesTest, RefusedLoadsShowTheirMessageAndChangeNothing) {
     const std::string settings = MakeSettingsBlock(b.game, false);
     const std::string world = World(b.game);
     const HiScoreList scores = b.game.hiScores;
+    // What the last game left: its statistics, its chart and its log stay.
+    b.game.stats.StatAttacked[1][2] = 7;
+    b.game.stats.History = {{4, {}, {}, {}}};
+    b.game.log = {{4, 1, LogKind::Conquest, "kept"}};
     OnMenuCommand(b.game, MenuCommand::LoadSavedGame);
     ASSERT_EQ(b.platform.messages.size(), 1u);
     EXPECT_EQ(b.platform.messages[0].title, c.title);
@@ -313,6 +359,11 @@ TEST(GameFilesTest, RefusedLoadsShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(MakeSettingsBlock(b.game, false), settings);
     EXPECT_EQ(World(b.game), world);
     EXPECT_EQ(b.game.hiScores, scores);
+    EXPECT_EQ(b.game.stats.StatAttacked[1][2], 7);
+    ASSERT_EQ(b.game.stats.History.size(), 1u);
+    EXPECT_EQ(b.game.stats.History[0].Round, 4);
+    ASSERT_EQ(b.game.log.size(), 1u);
+    EXPECT_EQ(b.game.log[0].text, "kept");
     EXPECT_TRUE(b.game.window.Item(MenuCommand::NewGameNewMap).enabled);
   }
 }

@@ -292,17 +292,17 @@ TEST_F(MapFileTest, ReadsLenientlyIgnoresTheNameLineAndTakesThePath) {
              "C:\\Maps\\somewhere else.map\r\n"
              "   2\r\n"
              "\t1002.4 trailing text\r\n"
-             "anything at all\r\n"
+             "{Map}\r\n"
              "1.1.2.2.9.9.\r\n"    // cells past the width are ignored
              " 1. 1001.2.+2.\r\n"  // blanks and signs before a number are read through
              "2.2.2.2.\r\n"
-             "x\r\n"
+             "{Country Names}\r\n"
              "Uno\r\n"
              "Dos\r\n"
-             "y\r\n"
+             "{Water Names}\r\n"
              "Lake\r\n"
              "Spare\r\n"
-             "z\r\n"
+             "{Hi Scores}\r\n"
              "HI1=Ann,50.5,2,extra\r\n"  // halves round to even
              "HI2=Bo\r\n"                // fewer fields: the last one stands for the rest
              "HI3=Cy,-7,0\r\n"
@@ -399,11 +399,15 @@ enum Line {
   kMarkerLine = 2,
   kCountLine = 4,
   kLakeLine = 5,
+  kMapHeading = 6,
   kRow1 = 7,
   kRow2 = 8,
   kRow3 = 9,
+  kCountryHeading = 10,
   kLastCountryName = 13,
+  kWaterHeading = 14,
   kLastWaterName = 17,
+  kHiScoreHeading = 18,
   kLastHiScore = 28,
 };
 
@@ -446,6 +450,14 @@ TEST_F(MapFileTest, DamagedFileShowsOneErrorAndChangesNothing) {
       {"a row line missing", [](auto& l) { l.erase(l.begin() + kRow3); }, EINVAL},
       {"a row with fewer cells", Set(kRow2, "1.3.1001."), EINVAL},
       {"a last cell without its point", Set(kRow2, "1.3.1001.2"), EINVAL},
+      // A grid written for another resolution has more rows, or fewer: the rest would be read
+      // as names, or a heading as a row.
+      {"a row more than the resolution has",
+       [](auto& l) { l.insert(l.begin() + kCountryHeading, "3.3.1002.1002."); }, EINVAL},
+      {"the grid's heading out of place", Set(kMapHeading, "1.1.1001.2."), EINVAL},
+      {"the country names' heading out of place", Set(kCountryHeading, "Alba"), EINVAL},
+      {"the water names' heading out of place", Set(kWaterHeading, "{Hi Scores}"), EINVAL},
+      {"the hi scores' heading out of place", Set(kHiScoreHeading, ""), EINVAL},
       {"an empty cell", Set(kRow2, "1..1001.2."), EINVAL},
       {"cell 0", Set(kRow1, "0.1.1001.2."), EINVAL},
       {"cell above N", Set(kRow1, "4.1.1001.2."), EINVAL},
@@ -513,6 +525,40 @@ TEST_F(MapFileTest, DamagedFileShowsOneErrorAndChangesNothing) {
   EXPECT_TRUE(ReadMapData(game, path));
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_NE(Snap(game), before);
+}
+
+TEST_F(MapFileTest, ACountryWithMoreNeighboursThanItsListHoldsIsRefused) {
+  // Country 1 runs along the top with one neighbour under each of its cells: 20 fit in its
+  // list, 21 do not (water codes count as well).
+  struct Case {
+    const char* below;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"23456789ABCDEFGHIJKL", true},
+      {"23456789ABCDEFGHIJKLM", false},
+      {"23456789ABCDEFGHIJKab", false},
+  };
+  const std::string path = folder.File("Crowded.map");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.below);
+    const std::string top(std::string(c.below).size(), '1');
+    *game.map = MapFromText({top, c.below});
+    ASSERT_TRUE(WriteMapFile(game, path));
+    // What the program holds when it reads: another map of the same size.
+    *game.map = MapFromText({top, top});
+    const MapSnapshot before = Snap(game);
+    platform.messages.clear();
+    EXPECT_EQ(ReadMapData(game, path), c.reads);
+    if (c.reads) {
+      EXPECT_TRUE(platform.messages.empty());
+      EXPECT_EQ(Row(*game.map, 2).size(), top.size());
+      EXPECT_EQ(game.map->NumberOfCountries(), static_cast<int>(top.size()) + 1);
+    } else {
+      ExpectOneFileError("ReadMapData - ", EINVAL);
+      EXPECT_EQ(Snap(game), before);
+    }
+  }
 }
 
 // ---- Snapshot -----------------------------------------------------------------------------

@@ -247,6 +247,45 @@ TEST_F(NetworkGameStartTest, AClientWhoseScreenIsTooSmallLeavesAndTheOtherStillG
   EXPECT_EQ(alice.game.map->Ysize(), host.game.map->Ysize());
 }
 
+TEST_F(NetworkGameStartTest, AClientRefusesAMapWithACountryOfMoreThanTwentyNeighboursAndLeaves) {
+  host.game.state.Settings.Resolution = 1;
+  int modals = 0;
+  host.platform.onModal = [&](WindowId) {
+    if (++modals == 1) {
+      Join(alice);
+      TakeSeat(alice, 2, "Alice");
+      Join(bob);
+      TakeSeat(bob, 3, "Bob");
+      ASSERT_TRUE(RunUntil([&] { return !host.game.network.lobby.WindowShown(); }));
+      return;
+    }
+    // The map goes out row by row from here on. Country 1 now runs along the top edge with a
+    // different country under each of its first 21 cells.
+    Map& m = *host.game.map;
+    ASSERT_GE(m.NumberOfCountries(), 22);
+    for (int x = 1; x <= m.Xsize(); ++x) m.SetCell(x, 1, 1);
+    for (int x = 1; x <= 21; ++x) m.SetCell(x, 2, x + 1);
+    ASSERT_TRUE(RunUntil([&] { return host.game.state.NetState == kNetStateTransferDone; },
+                         200000));
+  };
+  OnMenuCommand(host.game, MenuCommand::NewGameNewMap);
+  for (Program* p : {&alice, &bob}) {
+    // The last row is in; the host's word that the map is complete is on its way.
+    ASSERT_TRUE(RunUntil([&] { return p->game.state.NetRole == kNetNone; }));
+    ASSERT_EQ(p->platform.messages.size(), 1u);
+    EXPECT_NE(p->platform.messages[0].text.find("\nReadMapData - 22 - "), std::string::npos)
+        << p->platform.messages[0].text;
+    EXPECT_EQ(p->game.state.NetRole, kNetNone);
+    EXPECT_NE(p->game.state.AppState, kAppPlaying);
+    EXPECT_NE(p->game.map->NumberOfCountries(), host.game.map->NumberOfCountries());
+  }
+  // Their seats play on as computers once the host has heard them go.
+  EXPECT_TRUE(RunUntil([&] {
+    return host.game.state.Players[2].PlayerKind == kKindComputer &&
+           host.game.state.Players[3].PlayerKind == kKindComputer;
+  }));
+}
+
 // Rounds of a game with two computer seats on the host and two humans on clients who pass:
 // every move and pass reaches every copy, and all of them keep the same world.
 struct SyncRules {

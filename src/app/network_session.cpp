@@ -1,5 +1,8 @@
 #include "app/network_session.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/game.h"
 #include "app/layout.h"
 #include "app/menus.h"
@@ -7,6 +10,7 @@
 #include "app/status_lines.h"
 #include "app/windows.h"
 #include "fx/sound.h"
+#include "storage/file_error.h"
 
 namespace tumbra {
 
@@ -46,6 +50,11 @@ TransferListener::Cells GameTransferEvents::ApplyResolution(int resolution) {
 void GameTransferEvents::ShowMapTooLarge() {
   g_.platform.ShowMessage(kMapTooLargeText, kMapTooLargeTitle, MessageButtons::Ok,
                           MessageIcon::Critical);
+}
+
+void GameTransferEvents::ShowMapRefused() {
+  // The map data refused as a damaged map file's would be.
+  ShowFileError(g_, "ReadMapData - ", EINVAL, std::strerror(EINVAL));
 }
 
 void GameTransferEvents::TakeMap(Map&& received) {

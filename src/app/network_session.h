@@ -42,6 +42,7 @@ class GameTransferEvents : public TransferListener {
   explicit GameTransferEvents(Game& g) : g_(g) {}
   Cells ApplyResolution(int resolution) override;
   void ShowMapTooLarge() override;
+  void ShowMapRefused() override;
   void TakeMap(Map&& received) override;
 
  private:

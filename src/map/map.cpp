@@ -69,7 +69,8 @@ bool Map::AllocateWaterNames() {
 }
 
 void Map::FinishUpLoad(Random& rng, const std::string& lastMapStamp) {
-  // A loaded map is used as it is, even when a country has more neighbours than the lists hold.
+  // Whoever hands a map over (the map file's reader, the set-up transfer) has refused one whose
+  // lists overflow, so this build succeeds.
   static_cast<void>(BuildNeighbors());
   PlaceDigits(rng);
   BuildVariation(rng);

@@ -201,6 +201,13 @@ ReturnCode SetupTransfer::ClientMessage(const NetMessage& message) {
         }
       }
     }
+    // A country with more neighbours than its list holds leaves the game without a move that
+    // works: the map is refused as one too large is, and the client leaves.
+    if (!staged_.BuildNeighbors()) {
+      if (listener_) listener_->ShowMapRefused();
+      net_.BroadcastGoodbye();
+      return ReturnCode::kSeeYa;
+    }
     net_.SendAck(0, message.seq);
     net_.QueueMessage(0, kStickAForkInMeKeyword);
     if (listener_) listener_->TakeMap(std::move(staged_));

@@ -48,6 +48,9 @@ class TransferListener {
   virtual Cells ApplyResolution(int resolution) = 0;
   // Client: the host's map is bigger than this screen.
   virtual void ShowMapTooLarge() {}
+  // Client: the whole map has arrived but cannot be played (a country with more than 20
+  // neighbours); the client leaves.
+  virtual void ShowMapRefused() {}
   // Client: the whole map has arrived and checks out; the program takes it on.
   virtual void TakeMap(Map&& received) = 0;
 };

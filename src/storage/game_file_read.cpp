@@ -1,7 +1,9 @@
 #include "storage/game_file_read.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -17,11 +19,33 @@ namespace {
 
 constexpr int kBadData = EINVAL;
 
-// "Player1".."Player6", "STAT1".."STAT6", "Grudges1".."Grudges6": the slot, or 0.
-int SlotAfter(const std::string& key, std::string_view head) {
-  if (key.size() != head.size() + 1 || key.compare(0, head.size(), head) != 0) return 0;
-  const char digit = key.back();
-  return digit >= '1' && digit <= '6' ? digit - '0' : 0;
+constexpr int kMissingData = ENODATA;
+
+// The grudges a computer player holds against another, as it keeps them.
+constexpr std::int16_t kLowestGrudge = 1;
+constexpr std::int16_t kHighestGrudge = 100;
+// The last round the counter can still count past.
+constexpr std::int32_t kLastRound = INT32_MAX - 1;
+// Far above any score the formula gives, far below where a float loses whole numbers.
+constexpr float kHighestScore = 1.0e6f;
+
+// "Player", "STAT" and "Grudges" followed by a number: that number (which may lie outside the
+// slots), or nothing when the key is another one.
+std::optional<int> NumberAfter(const std::string& key, std::string_view head) {
+  if (key.size() <= head.size() || key.compare(0, head.size(), head) != 0) return std::nullopt;
+  int n = 0;
+  for (std::size_t i = head.size(); i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9') return std::nullopt;
+    n = std::min(n * 10 + (key[i] - '0'), kNumSlots + 1);
+  }
+  return n;
+}
+
+bool IsSlot(int n) { return n >= 1 && n <= kNumSlots; }
+
+// Comma fields in a value: a text without a comma is one field.
+int FieldCount(const std::string& value) {
+  return 1 + static_cast<int>(std::count(value.begin(), value.end(), ','));
 }
 
 // A whole field as an unsigned 64-bit number, nothing else in it.
@@ -35,6 +59,8 @@ std::optional<std::uint64_t> Unsigned64(std::string_view text) {
 // Reads `count` comma fields of a value with `read`; false when any does not fit.
 template <typename T, typename Read>
 bool Fields(const std::string& value, int count, Read read, T* out) {
+  // Fewer fields would repeat the last one into the rest; more were never written.
+  if (FieldCount(value) != count) return false;
   for (int i = 1; i <= count; ++i) {
     const auto v = read(GetField(value, i));
     if (!v) return false;
@@ -64,6 +90,7 @@ bool ReadCountry(const std::string& key, const std::string& value, SavedGame& ou
 }
 
 bool ReadStatRow(int slot, const std::string& value, SavedGame& out) {
+  if (FieldCount(value) != 4 * kNumSlots) return false;
   SavedStatRow row;
   for (int q = 1; q <= kNumSlots; ++q) {
     std::int32_t f[3];
@@ -84,6 +111,56 @@ bool ReadStatRow(int slot, const std::string& value, SavedGame& out) {
   return true;
 }
 
+// One round of the statistics chart: the round, then every slot's countries, troops and score
+// (its bit pattern). A slot that was not in the game scores -1.
+bool ReadRound(const std::string& value, ResumeEntries& r) {
+  constexpr int kCount = 1 + 3 * kNumSlots;
+  std::uint64_t f[kCount];
+  if (FieldCount(value) != kCount) return false;
+  for (int i = 0; i < kCount; ++i) {
+    const std::optional<std::uint64_t> v = Unsigned64(GetField(value, i + 1));
+    if (!v || *v > UINT32_MAX) return false;
+    f[i] = *v;
+  }
+  RoundFigures figures;
+  if (f[0] < 1 || f[0] > static_cast<std::uint64_t>(kLastRound)) return false;
+  figures.Round = static_cast<std::int32_t>(f[0]);
+  for (int p = 1; p <= kNumSlots; ++p) {
+    const std::uint64_t countries = f[p];
+    const std::uint64_t troops = f[kNumSlots + p];
+    const float score = std::bit_cast<float>(static_cast<std::uint32_t>(f[2 * kNumSlots + p]));
+    if (countries > Map::kMaxCountries ||
+        troops > static_cast<std::uint64_t>(Map::kMaxCountries) * kTroopCap)
+      return false;
+    if (!(score == -1.0f || (score >= 0.0f && score <= kHighestScore))) return false;
+    figures.Countries[p] = static_cast<std::int32_t>(countries);
+    figures.Troops[p] = static_cast<std::int32_t>(troops);
+    figures.Score[p] = score;
+  }
+  // Rounds come oldest first, one entry each.
+  if (!r.history.empty() && r.history.back().Round >= figures.Round) return false;
+  r.history.push_back(figures);
+  return true;
+}
+
+// One line of the game log: its round, the slot it concerns, its kind, then the sentence, which
+// may hold commas of its own.
+bool ReadLogEntry(const std::string& value, ResumeEntries& r) {
+  if (FieldCount(value) < 4) return false;
+  const auto round = ReadNumber32(GetField(value, 1));
+  const auto player = ReadNumber32(GetField(value, 2));
+  const auto kind = ReadNumber32(GetField(value, 3));
+  if (!round || !player || !kind) return false;
+  if (*round < 0 || *round > kLastRound || !IsSlot(*player) ||
+      *kind < static_cast<int>(LogKind::Event) || *kind > static_cast<int>(LogKind::Winner))
+    return false;
+  if (!r.log.empty() && r.log.back().round > *round) return false;
+  std::size_t textStart = 0;
+  for (int commas = 0; commas < 3; ++commas) textStart = value.find(',', textStart) + 1;
+  r.log.push_back({*round, *player, static_cast<LogKind>(*kind), value.substr(textStart)});
+  return true;
+}
+
 // The entries this program adds; false for one that is present but damaged.
 bool ReadResumeEntry(const std::string& key, const std::string& value, ResumeEntries& r,
                      bool& known) {
@@ -93,10 +170,13 @@ bool ReadResumeEntry(const std::string& key, const std::string& value, ResumeEnt
     if (!Fields(value, 4, Unsigned64, words.data())) return false;
     if (words == Random::State{}) return false;
     r.generator = words;
-  } else if (const int slot = SlotAfter(key, "Grudges"); slot != 0) {
+  } else if (const std::optional<int> slot = NumberAfter(key, "Grudges")) {
+    if (!IsSlot(*slot)) return false;
     std::array<std::int16_t, kNumSlots + 1> row{};
     if (!Fields(value, kNumSlots, Number16, row.data() + 1)) return false;
-    r.grudges[slot] = row;
+    for (int v = 1; v <= kNumSlots; ++v)
+      if (row[v] < kLowestGrudge || row[v] > kHighestGrudge) return false;
+    r.grudges[*slot] = row;
   } else if (key == "TurnFlags") {
     std::int32_t f[7];
     if (!Fields(value, 7, Number32, f)) return false;
@@ -111,6 +191,7 @@ bool ReadResumeEntry(const std::string& key, const std::string& value, ResumeEnt
     if (!v) return false;
     r.eventPending = Flag(*v);
   } else if (key == "Thinking") {
+    if (FieldCount(value) != 3) return false;
     std::int32_t f[2];
     std::uint64_t bits[1];
     if (!Fields(GetField(value, 1) + "," + GetField(value, 3), 2, Number32, f)) return false;
@@ -129,6 +210,10 @@ bool ReadResumeEntry(const std::string& key, const std::string& value, ResumeEnt
     const auto v = Unsigned64(value);
     if (!v) return false;
     r.runSeed = *v;
+  } else if (key == "Round") {
+    return ReadRound(value, r);
+  } else if (key == "Log") {
+    return ReadLogEntry(value, r);
   } else {
     known = false;
   }
@@ -146,28 +231,48 @@ bool ReadEntry(const std::string& key, const std::string& value, SavedGame& out)
   }
   if (key == "TurnCounter") {
     const auto v = ReadNumber32(value);
-    if (!v || *v < 0) return false;
+    if (!v || *v < 0 || *v > kLastRound) return false;
     out.turnCounter = *v;
     return true;
   }
-  if (const int slot = SlotAfter(key, "Player"); slot != 0) {
+  if (const std::optional<int> slot = NumberAfter(key, "Player")) {
+    // A slot outside 1..6 is a number outside its table, not some other entry.
+    if (!IsSlot(*slot)) return false;
     std::int32_t f[2];
     if (!Fields(value, 2, Number32, f)) return false;
     if (f[0] < -1 || f[0] > Map::kMaxCountries || f[1] < 0) return false;
-    out.players[slot] = SavedPlayer{f[0], f[1]};
+    out.players[*slot] = SavedPlayer{f[0], f[1]};
     return true;
   }
   if (key[0] == 'C') return ReadCountry(key, value, out);
   if (key.compare(0, 4, "STAT") == 0) {
-    const int slot = key.back() - '0';
-    if (slot < 1 || slot > kNumSlots) return false;
-    return ReadStatRow(slot, value, out);
+    const std::optional<int> slot = NumberAfter(key, "STAT");
+    if (!slot || !IsSlot(*slot)) return false;
+    return ReadStatRow(*slot, value, out);
   }
   bool known = false;
   return ReadResumeEntry(key, value, out.resume, known);
 }
 
 FileError BadData() { return FileError{kBadData, std::strerror(kBadData)}; }
+FileError MissingData() { return FileError{kMissingData, std::strerror(kMissingData)}; }
+
+// Every entry a game needs is there: the turn, the phase, the round, every player and every
+// statistics row (the countries are counted against the map). A file cut short lacks some.
+bool HasEveryEntry(const SavedGame& saved) {
+  if (!saved.turn || !saved.phase || !saved.turnCounter) return false;
+  for (int p = 1; p <= kNumSlots; ++p)
+    if (!saved.players[p] || !saved.stats[p]) return false;
+  return true;
+}
+
+// The chart and the log tell of rounds already played.
+bool HistoryFitsRound(const SavedGame& saved) {
+  const std::int32_t round = *saved.turnCounter;
+  const ResumeEntries& r = saved.resume;
+  return (r.history.empty() || r.history.back().Round <= round) &&
+         (r.log.empty() || r.log.back().round <= round);
+}
 
 }  // namespace
 
@@ -189,12 +294,16 @@ std::optional<FileError> ReadSavedGame(const std::string& path, SavedGame& out) 
     if (key.empty()) continue;
     if (!ReadEntry(key, ValueOf(line), out)) return BadData();
   }
+  if (!HasEveryEntry(out)) return MissingData();
+  if (!HistoryFitsRound(out)) return BadData();
   return std::nullopt;
 }
 
 int SavedGameFitsMap(const SavedGame& saved, const Map& map) {
   const std::int32_t n = map.NumberOfCountries();
   if (!saved.countries.empty() && saved.countries.rbegin()->first > n) return kBadData;
+  // Every country of the map has its entry (numbers are 1 and up, so n entries are 1..n).
+  if (static_cast<std::int32_t>(saved.countries.size()) != n) return kMissingData;
   for (int p = 1; p <= kNumSlots; ++p)
     if (saved.players[p] && saved.players[p]->countries > n) return kBadData;
   const ResumeEntries& r = saved.resume;
@@ -233,8 +342,14 @@ void ApplySavedGame(GameCore& g, const SavedGame& saved) {
   }
   const ResumeEntries& r = saved.resume;
   if (r.generator) g.rng.SetState(*r.generator);
-  for (int p = 1; p <= kNumSlots; ++p)
-    if (r.grudges[p]) s.PairFactor[p] = *r.grudges[p];
+  // A file without grudges starts them as a new game does, not from the game played before.
+  for (int p = 1; p <= kNumSlots; ++p) {
+    if (r.grudges[p]) {
+      s.PairFactor[p] = *r.grudges[p];
+    } else {
+      for (int v = 1; v <= kNumSlots; ++v) s.PairFactor[p][v] = kLowestGrudge;
+    }
+  }
   if (r.flags) s.Flags = *r.flags;
   if (r.moveSource) s.MoveSource = *r.moveSource;
   if (r.eventPending) s.EventPending = *r.eventPending;
@@ -246,8 +361,10 @@ void ApplySavedGame(GameCore& g, const SavedGame& saved) {
   if (r.strength) s.Strength = *r.strength;
   if (r.runGame) s.RunGame = *r.runGame;
   if (r.runSeed) s.RunSeed = *r.runSeed;
-  // The file keeps no log: a resumed game's log starts empty.
-  g.log.clear();
+  // The chart and the log come back with the game; a file without them starts both afresh,
+  // never with those of the game played before.
+  g.stats.History = r.history;
+  g.log = r.log;
 }
 
 void ShowReadGameError(GameCore& g, int number, const std::string& description) {

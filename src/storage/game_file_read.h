@@ -15,17 +15,20 @@ struct GameCore;
 
 // Reads the file at path. Comment lines and lines without "=" are skipped and entries are found
 // by key, in any order; unknown keys are passed over. Returns the error (and leaves `out` half
-// filled) when the file cannot be read or a value is outside its table or does not fit.
+// filled) when the file cannot be read, an entry has too few or too many fields, a value or a
+// slot is outside its table or does not fit, or the turn, phase, round, a player or a
+// statistics row is missing.
 std::optional<FileError> ReadSavedGame(const std::string& path, SavedGame& out);
 
-// Whether the saved game can be applied to this map: every country number within it, every
-// player's country count within it, a move source and a last choice that are its countries.
+// Whether the saved game can be applied to this map: every country of it there and none past
+// it, every player's country count within it, a move source and a last choice that are its
+// countries.
 // Returns the error number, or 0.
 int SavedGameFitsMap(const SavedGame& saved, const Map& map);
 
 // Applies a saved game that fits the game's map: turn, phase, round, countries, players,
-// statistics, and those of the resume entries the file holds. Entries the file lacks keep
-// their values.
+// statistics, the chart's rounds and the log (empty when the file has none), and those of the
+// other resume entries the file holds; those it lacks keep their values.
 void ApplySavedGame(GameCore& g, const SavedGame& saved);
 
 // The error message of a saved game that cannot be read or applied ("ReadGameData - ").

@@ -22,6 +22,13 @@ std::string Joined(Numbers... numbers) {
   return out;
 }
 
+// A line break inside a text would end its entry early.
+std::string OneLine(std::string text) {
+  for (char& ch : text)
+    if (ch == '\r' || ch == '\n') ch = ' ';
+  return text;
+}
+
 }  // namespace
 
 std::string GameDataText(const GameCore& g, std::int16_t turn, std::int16_t phase) {
@@ -89,6 +96,18 @@ std::string GameDataText(const GameCore& g, std::int16_t turn, std::int16_t phas
     line("GameNumber=" + std::to_string(s.RunGame));
     line("GameSeed=" + std::to_string(s.RunSeed));
   }
+  // The statistics chart: each round's countries, troops and scores (as bit patterns).
+  for (const RoundFigures& r : g.stats.History) {
+    std::string figures = std::to_string(r.Round);
+    for (int p = 1; p <= kNumSlots; ++p) figures += "," + std::to_string(r.Countries[p]);
+    for (int p = 1; p <= kNumSlots; ++p) figures += "," + std::to_string(r.Troops[p]);
+    for (int p = 1; p <= kNumSlots; ++p)
+      figures += "," + std::to_string(std::bit_cast<std::uint32_t>(r.Score[p]));
+    line("Round=" + figures);
+  }
+  // The game log, the sentence last so it may hold commas.
+  for (const LogEntry& e : g.log)
+    line("Log=" + Joined(e.round, e.player, static_cast<int>(e.kind)) + "," + OneLine(e.text));
   return out;
 }
 

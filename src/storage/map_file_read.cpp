@@ -68,6 +68,16 @@ bool ReadRow(const std::string& line, int y, Map& map) {
   return true;
 }
 
+// The next line, which must be the heading `heading`. A grid of more or fewer rows than the
+// file's resolution gives (every resolution has a height of its own) runs into a heading here
+// or reads one as a row, so a grid that does not fit is refused instead of its rows being
+// taken for names.
+int ExpectHeading(LineCursor& in, const char* heading) {
+  const std::string* line = in.Next();
+  if (line == nullptr) return kMissingData;
+  return *line == heading ? 0 : kBadData;
+}
+
 // Reads `count` lines into names 1..count.
 template <typename NameAt>
 int ReadNames(LineCursor& in, int count, NameAt nameAt) {
@@ -105,7 +115,7 @@ int ReadSection(LineCursor& in, Map& map, HiScoreList& scores) {
   if (!countries || !lakeCode) return kBadData;
   if (!map.RedimensionStuff(*countries, *lakeCode)) return kBadData;
 
-  if (in.Next() == nullptr) return kMissingData;  // "{Map}"
+  if (const int error = ExpectHeading(in, "{Map}")) return error;
   for (int y = 1; y <= map.Ysize(); ++y) {
     const std::string* row = in.Next();
     if (row == nullptr) return kMissingData;
@@ -113,13 +123,13 @@ int ReadSection(LineCursor& in, Map& map, HiScoreList& scores) {
     if (!ReadRow(*row, y, map)) return kBadData;
   }
 
-  if (in.Next() == nullptr) return kMissingData;  // "{Country Names}"
+  if (const int error = ExpectHeading(in, "{Country Names}")) return error;
   if (const int error = ReadNames(in, *countries, [&](int c) -> std::string& {
         return map.CountryName(c);
       })) {
     return error;
   }
-  if (in.Next() == nullptr) return kMissingData;  // "{Water Names}"
+  if (const int error = ExpectHeading(in, "{Water Names}")) return error;
   if (*lakeCode > Map::kFirstWaterCode) {
     if (const int error = ReadNames(in, map.NumberOfWaters(), [&](int w) -> std::string& {
           return map.WaterName(w);
@@ -128,7 +138,7 @@ int ReadSection(LineCursor& in, Map& map, HiScoreList& scores) {
     }
   }
 
-  if (in.Next() == nullptr) return kMissingData;  // "{Hi Scores}"
+  if (const int error = ExpectHeading(in, "{Hi Scores}")) return error;
   for (int i = 1; i <= kNumHiScores; ++i) {
     const std::string* line = in.Next();
     if (line == nullptr) return kMissingData;
@@ -177,6 +187,9 @@ bool ReadMapDataInto(GameCore& g, const std::string& path, Map& map, HiScoreList
   }
   if (!found) return Fail(g, kMissingData);
   if (!GridFits(fresh)) return Fail(g, kBadData);
+  // A country with more neighbours than its list holds would leave the support tables empty
+  // and the game without a move that works; such a map is refused like any damaged one.
+  if (!fresh.BuildNeighbors()) return Fail(g, kBadData);
 
   fresh.MapName = path;
   map = std::move(fresh);

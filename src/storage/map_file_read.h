@@ -12,8 +12,9 @@ struct GameCore;
 
 // Reads the map-data section of the file at path into the current map and hi-score list, for a
 // grid of the current map's size (the caller has applied the file's resolution). Everything is
-// read and checked before anything is stored: a damaged file shows the file error, returns
-// false and changes nothing. On success MapName becomes path; the derived data is the caller's
+// read and checked before anything is stored: a damaged file (a heading out of place, a grid
+// of another size, a country with more than 20 neighbours) shows the file error, returns false
+// and changes nothing. On success MapName becomes path; the derived data is the caller's
 // job (FinishUpLoad).
 bool ReadMapData(GameCore& g, const std::string& path);
 

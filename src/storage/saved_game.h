@@ -9,10 +9,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/limits.h"
 #include "base/random.h"
+#include "rules/game_log.h"
 #include "rules/game_state.h"
+#include "rules/statistics.h"
 
 namespace tumbra {
 
@@ -53,6 +56,10 @@ struct ResumeEntries {
   std::optional<StrengthResults> strength;
   std::optional<std::int32_t> runGame;
   std::optional<std::uint64_t> runSeed;
+  // The statistics chart's rounds and the game log, oldest first; empty in a file without
+  // them, whose game then starts both afresh.
+  std::vector<RoundFigures> history;
+  GameLog log;
 };
 
 struct SavedGame {
