@@ -293,7 +293,6 @@ TEST_F(GameFileTest, DamagedOrHostileValuesAreRefusedBeforeAnythingChanges) {
       {"a generator that never moves", "Generator=", "Generator=0,0,0,0\r\nX=", false},
       {"a generator that is no number", "Generator=", "Generator=a,", false},
       {"a country with too few fields", "C1=2,120,2,3", "C1=3,1", false},
-      {"a country with a field more", "C1=2,120,2,3", "C1=2,120,2,3,1", false},
       {"a player with one field", "Player2=2,120", "Player2=2", false},
       {"a statistics row a field short", "STAT3=0,", "STAT3=", false},
       {"a player in slot 7", "Player6=", "Player7=", false},
@@ -334,6 +333,24 @@ TEST_F(GameFileTest, DamagedOrHostileValuesAreRefusedBeforeAnythingChanges) {
       EXPECT_EQ(SavedGameFitsMap(saved, *game.map), EINVAL);
     }
   }
+}
+
+// A field past an entry's own, as another writer may add, is not read; the entry still counts.
+TEST_F(GameFileTest, AFieldPastAnEntrysOwnIsNotRead) {
+  const std::string path = folder.File("g.sav");
+  ASSERT_TRUE(WriteGameData(game, path, 4, kPhaseMoveSource));
+  std::string text = ReadBytes(path);
+  const std::size_t at = text.find("C1=2,120,2,3");
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + std::string("C1=2,120,2,3").size(), ",77");
+  WriteBytes(path, text);
+  SavedGame saved;
+  ASSERT_FALSE(ReadSavedGame(path, saved).has_value());
+  EXPECT_EQ(saved.countries.at(1).owner, 2);
+  EXPECT_EQ(saved.countries.at(1).troops, 120);
+  EXPECT_EQ(saved.countries.at(1).type, 2);
+  EXPECT_EQ(saved.countries.at(1).color, 3);
+  EXPECT_EQ(SavedGameFitsMap(saved, *game.map), 0);
 }
 
 TEST_F(GameFileTest, AFileCutShortOrLackingAnEntryIsRefused) {

@@ -59,8 +59,8 @@ std::optional<std::uint64_t> Unsigned64(std::string_view text) {
 // Reads `count` comma fields of a value with `read`; false when any does not fit.
 template <typename T, typename Read>
 bool Fields(const std::string& value, int count, Read read, T* out) {
-  // Fewer fields would repeat the last one into the rest; more were never written.
-  if (FieldCount(value) != count) return false;
+  // Fewer fields would repeat the last one into the rest; a field past them is not read.
+  if (FieldCount(value) < count) return false;
   for (int i = 1; i <= count; ++i) {
     const auto v = read(GetField(value, i));
     if (!v) return false;
