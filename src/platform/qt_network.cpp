@@ -48,10 +48,12 @@ class QtConnection : public Connection {
   using Connection::Receive;
   std::string Receive(std::size_t maxBytes) override {
     // The socket keeps what arrived before the peer closed readable after it closed.
-    const qint64 most = maxBytes > static_cast<std::size_t>(INT32_MAX)
-                            ? INT32_MAX
-                            : static_cast<qint64>(maxBytes);
-    if (most == 0) return {};
+    // Only what is there: reading asks Qt for a buffer of the size requested.
+    const qint64 available = socket_->bytesAvailable();
+    const qint64 most = maxBytes < static_cast<std::size_t>(available)
+                            ? static_cast<qint64>(maxBytes)
+                            : available;
+    if (most <= 0) return {};
     const QByteArray bytes = socket_->read(most);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   }
