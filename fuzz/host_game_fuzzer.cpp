@@ -19,6 +19,7 @@
 #include "app/network_window.h"
 #include "app/new_game.h"
 #include "app/settings_collect.h"
+#include "app/windows.h"
 #include "fx/debris.h"
 #include "net/lobby.h"
 #include "net_peer.h"
@@ -117,6 +118,9 @@ fuzz::FuzzProgram& Host() {
     // Large countries, so few: the computer weighs every pair of countries before each move,
     // and its thinking would take most of an input's time on a world of many.
     s.Settings.CountrySize = 150;
+    // The world is made at the size of the window's resolution: lay the window out at the one
+    // the map file will name, or the file's grid would not fit it.
+    ChangeRes(p->game);
     fuzz::SeatComputerAndClient(s);
     MakeNewMap(p->game, CollectMapSettings(p->game));
     s.LastMapName = p->folder + "/Maps/Fuzz.map";

@@ -198,9 +198,17 @@ TEST_P(NetworkPortsGameTest, EveryCopyEndsWithTheHostsWorldAndWinner) {
 // Without the host's word on every port it drew, the clients of this game still see a player alive
 // that the host has out, and wait on it for good.
 INSTANTIATE_TEST_SUITE_P(Ports4, NetworkPortsGameTest,
-                         ::testing::Values(PortsGame{"PlayersChooseHQsConquer1Seed3", 3, 1, 3,
-                                                     kConquerToVictor, kEventsFrequent,
-                                                     kHQChosenByPlayers}),
+                         ::testing::Values(
+                             // Before every port drawn was told, this game split its copies.
+                             PortsGame{"PlayersChooseHQsConquer1Seed3", 3, 1, 3, kConquerToVictor,
+                                       kEventsFrequent, kHQChosenByPlayers},
+                             // Every Conquer option, each with automatic HQs.
+                             PortsGame{"Conquer1Seed1", 1, 1, 3, 1, kEventsFrequent, kHQAutomatic},
+                             PortsGame{"Conquer2Seed1", 1, 1, 3, 2, kEventsFrequent, kHQAutomatic},
+                             PortsGame{"Conquer3Seed1", 1, 1, 3, 3, kEventsFrequent, kHQAutomatic},
+                             PortsGame{"Conquer4Seed1", 1, 1, 3, 4, kEventsFrequent, kHQAutomatic},
+                             PortsGame{"Conquer5Seed1", 1, 1, 3, 5, kEventsFrequent,
+                                       kHQAutomatic}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

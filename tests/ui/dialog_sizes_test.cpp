@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/commands.h"
+#include "app/game_log_window.h"
 #include "rules/game_log.h"
 #include "window_fixture.h"
 
@@ -52,8 +53,9 @@ class DialogSizesTest : public WindowFixture {
                                 ? qobject_cast<QAbstractButton*>(w)->text()
                                 : qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
                                                            : w->objectName());
-      if (text && !(qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()))
+      if (text && !(qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap())) {
         EXPECT_GE(w->width(), w->sizeHint().width()) << what.toStdString();
+      }
       // Every row and column of a grid inside its view.
       if (auto* table = qobject_cast<QTableWidget*>(w)) {
         int rows = 0, cols = 0;
@@ -133,7 +135,7 @@ TEST_F(DialogSizesTest, ALongLineOfTheGameLogWrapsInsideIt) {
   const QRect view = list->viewport()->rect();
   const QListWidgetItem* wrapped = list->item(list->count() - 2);
   const QListWidgetItem* single = list->item(list->count() - 1);
-  ASSERT_EQ(wrapped->text().toStdString(), LogLine(game.log[game.log.size() - 2]));
+  ASSERT_EQ(wrapped->text().toStdString(), GameLogRows(game, game.log.size() - 2).front().text);
   ASSERT_GT(list->fontMetrics().horizontalAdvance(wrapped->text()), view.width())
       << "a line longer than the view";
   const QRect at = list->visualItemRect(wrapped);
