@@ -45,7 +45,9 @@ TEST(FittedFontTest, ALongNameGetsTheLargestTypeItFitsInAndAShortOneKeepsItsOwn)
     else
       EXPECT_EQ(f.stretch(), QFont::Unstretched) << "the full size narrowed only when too wide";
     // Narrowed only once the smallest size is reached.
-    if (f.stretch() != QFont::Unstretched) EXPECT_EQ(f.pixelSize(), 8);
+    if (f.stretch() != QFont::Unstretched) {
+      EXPECT_EQ(f.pixelSize(), 8);
+    }
   }
   EXPECT_EQ(FittedFont(bold, QStringLiteral("Ana"), width, 11, 8).pixelSize(), 11);
 }
