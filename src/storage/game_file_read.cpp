@@ -90,7 +90,7 @@ bool ReadCountry(const std::string& key, const std::string& value, SavedGame& ou
 }
 
 bool ReadStatRow(int slot, const std::string& value, SavedGame& out) {
-  if (FieldCount(value) != 4 * kNumSlots) return false;
+  if (FieldCount(value) < 4 * kNumSlots) return false;
   SavedStatRow row;
   for (int q = 1; q <= kNumSlots; ++q) {
     std::int32_t f[3];
@@ -191,7 +191,7 @@ bool ReadResumeEntry(const std::string& key, const std::string& value, ResumeEnt
     if (!v) return false;
     r.eventPending = Flag(*v);
   } else if (key == "Thinking") {
-    if (FieldCount(value) != 3) return false;
+    if (FieldCount(value) < 3) return false;
     std::int32_t f[2];
     std::uint64_t bits[1];
     if (!Fields(GetField(value, 1) + "," + GetField(value, 3), 2, Number32, f)) return false;
